@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package that building, running and testing Tarnwing needs.
+# Safe to run again: apt-get skips what is already there.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential cmake ninja-build pkg-config clang
+  # runtime libraries
+  libsdl2-dev libopenal-dev libsndfile1-dev libpng-dev zlib1g-dev
+  libfreetype-dev libfontconfig-dev fonts-liberation fonts-dejavu-core
+  # asset generation (build time only)
+  libcairo2-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth xdotool x11-apps time
+  desktop-file-utils appstream xdg-user-dirs
+)
+
+run_as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ "${#missing[@]}" -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  run_as_root apt-get update -qq
+  run_as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
