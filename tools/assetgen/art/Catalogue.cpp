@@ -1,0 +1,29 @@
+#include "tools/assetgen/art/Catalogue.h"
+
+#include "tools/assetgen/art/Families.h"
+
+namespace tw::art {
+
+const std::vector<ListMaker>& Catalogue() {
+    static const std::vector<ListMaker> makers = {
+        {"KxFont", MakeFontList},           {"Ridu", MakeRiduList}, {"Display", MakeDisplayList},
+        {"EnemyShoot", MakeEnemyShootList}, {"Fuel", MakeFuelList}, {"Explosion", MakeExplosionList},
+        {"Water", MakeWaterList},
+    };
+    return makers;
+}
+
+ArtList DrawList(const ListMaker& maker) {
+    ArtList list = maker.Make();
+    list.Record = maker.Record;
+    return list;
+}
+
+std::vector<ArtList> DrawAllLists() {
+    std::vector<ArtList> lists;
+    for (const ListMaker& m : Catalogue())
+        lists.push_back(DrawList(m));
+    return lists;
+}
+
+} // namespace tw::art

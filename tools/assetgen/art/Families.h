@@ -1,0 +1,16 @@
+#pragma once
+// One maker per image list; each lives in the file named after its family.
+
+#include "tools/assetgen/art/ArtList.h"
+
+namespace tw::art {
+
+ArtList MakeFontList();       // screens/FontSheet.cpp
+ArtList MakeDisplayList();    // screens/HudArt.cpp
+ArtList MakeRiduList();       // sprites/RiduList.cpp
+ArtList MakeEnemyShootList(); // sprites/SmallPickups.cpp
+ArtList MakeFuelList();       // sprites/SmallPickups.cpp
+ArtList MakeExplosionList();  // sprites/ExplosionArt.cpp
+ArtList MakeWaterList();      // sprites/SplashArt.cpp
+
+} // namespace tw::art
