@@ -69,6 +69,13 @@ void Glow(cairo_t* cr, double cx, double cy, double radius, Rgb c, double alpha)
     cairo_pattern_destroy(p);
 }
 
+void Lamp(cairo_t* cr, double cx, double cy, double r, Rgb c, double on) {
+    Glow(cr, cx, cy, r * (1.6 + 1.6 * on), c, 0.75 * on);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    FillLit(cr, Mix(Darker(c, 0.55), c, 0.35 + 0.65 * on), 1.0, 0.3);
+    Sheen(cr, cx + r * 0.3, cy - r * 0.35, r * 0.45, r * 0.4, 0.5 + 0.5 * on);
+}
+
 void Sheen(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);

@@ -26,6 +26,8 @@ struct Stop {
 void FillGradient(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
 // A round soft glow: full `alpha` at the centre falling to nothing at `radius`.
 void Glow(cairo_t* cr, double cx, double cy, double radius, Rgb c, double alpha = 1.0);
+// A signal lamp: a lit disc with a glow around it; `on` 0..1 sets how brightly it shines.
+void Lamp(cairo_t* cr, double cx, double cy, double r, Rgb c, double on);
 // A small bright spot where the light catches a curved surface.
 void Sheen(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.7);
 
