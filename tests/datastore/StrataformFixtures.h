@@ -18,14 +18,18 @@ namespace tw::test {
 class TScratchFolder {
 public:
     TScratchFolder() {
-        path_ = std::filesystem::temp_directory_path() /
-                ("tw-datastore-" + std::to_string(getpid()) + "-" + std::to_string(counter_++));
+        path_ = Base() / ("tw-datastore-" + std::to_string(getpid()) + "-" + std::to_string(counter_++));
         std::filesystem::create_directories(path_);
     }
     ~TScratchFolder() { std::filesystem::remove_all(path_); }
     std::string File(const std::string& name) const { return (path_ / name).string(); }
 
 private:
+    // Memory-backed when the machine has it: the damaged-file tests write many small files.
+    static std::filesystem::path Base() {
+        return std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                         : std::filesystem::temp_directory_path();
+    }
     static inline int counter_ = 0;
     std::filesystem::path path_;
 };
