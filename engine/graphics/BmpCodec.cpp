@@ -1,0 +1,281 @@
+#include "engine/graphics/BmpCodec.h"
+
+#include "engine/graphics/PngCodec.h"
+
+#include <bit>
+#include <vector>
+
+namespace tw {
+
+namespace {
+
+enum : uint32_t { BiRgb = 0, BiRle8 = 1, BiRle4 = 2, BiBitFields = 3, BiAlphaBitFields = 6 };
+
+uint32_t Le16(const uint8_t* p) {
+    return uint32_t{p[0]} | (uint32_t{p[1]} << 8);
+}
+
+uint32_t Le32(const uint8_t* p) {
+    return uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
+}
+
+struct TBmpHeader {
+    int32_t Width = 0;
+    int32_t Height = 0; // always positive here
+    bool TopDown = false;
+    uint32_t BitsPerPixel = 0;
+    uint32_t Compression = BiRgb;
+    uint32_t PixelOffset = 0;
+    uint32_t Masks[4] = {0, 0, 0, 0}; // red, green, blue, alpha
+    std::vector<uint32_t> Palette;    // ARGB, opaque
+};
+
+// A channel given by a bit mask, scaled to 0..255.
+struct TMaskChannel {
+    uint32_t Mask = 0;
+    int Shift = 0;
+    uint32_t Max = 0;
+
+    explicit TMaskChannel(uint32_t mask) : Mask(mask) {
+        if (mask == 0) return;
+        Shift = std::countr_zero(mask);
+        Max = mask >> Shift;
+    }
+    uint32_t Read(uint32_t pixel, uint32_t absent) const {
+        if (Max == 0) return absent;
+        return (((pixel & Mask) >> Shift) * 255 + Max / 2) / Max;
+    }
+};
+
+bool ReadHeader(std::span<const uint8_t> data, TBmpHeader& h, std::string& whyNot) {
+    if (!IsBmp(data) || data.size() < 14 + 12) {
+        whyNot = "not a Windows bitmap";
+        return false;
+    }
+    const uint8_t* p = data.data();
+    h.PixelOffset = Le32(p + 10);
+    const uint32_t infoSize = Le32(p + 14);
+    if (infoSize < 12 || data.size() < 14 + static_cast<size_t>(infoSize)) {
+        whyNot = "the bitmap header is cut short";
+        return false;
+    }
+    const uint8_t* info = p + 14;
+    size_t paletteEntrySize = 4;
+    int64_t height = 0;
+    if (infoSize == 12) { // core header: 16-bit sizes, 3-byte palette entries
+        h.Width = static_cast<int32_t>(Le16(info + 4));
+        height = static_cast<int16_t>(Le16(info + 6));
+        h.BitsPerPixel = Le16(info + 10);
+        paletteEntrySize = 3;
+    } else if (infoSize >= 40) {
+        h.Width = static_cast<int32_t>(Le32(info + 4));
+        height = static_cast<int32_t>(Le32(info + 8));
+        h.BitsPerPixel = Le16(info + 14);
+        h.Compression = Le32(info + 16);
+    } else {
+        whyNot = "unknown bitmap header of " + std::to_string(infoSize) + " bytes";
+        return false;
+    }
+    h.TopDown = height < 0;
+    if (height < 0) height = -height;
+    if (h.Width <= 0 || height <= 0) {
+        whyNot = "the bitmap has no pixels";
+        return false;
+    }
+    if (h.Width > MaxPictureSide || height > MaxPictureSide) {
+        whyNot = "the bitmap is larger than " + std::to_string(MaxPictureSide) + " pixels on a side";
+        return false;
+    }
+    h.Height = static_cast<int32_t>(height);
+
+    size_t after = 14 + static_cast<size_t>(infoSize);
+    if (h.Compression == BiBitFields || h.Compression == BiAlphaBitFields) {
+        const size_t count = h.Compression == BiAlphaBitFields ? 4 : 3;
+        if (infoSize >= 40 + 4 * count) { // the masks are part of a longer header
+            for (size_t i = 0; i < count; ++i)
+                h.Masks[i] = Le32(info + 40 + 4 * i);
+        } else {
+            if (data.size() < after + 4 * count) {
+                whyNot = "the bitmap's colour masks are cut short";
+                return false;
+            }
+            for (size_t i = 0; i < count; ++i)
+                h.Masks[i] = Le32(p + after + 4 * i);
+            after += 4 * count;
+        }
+    }
+    if (infoSize >= 56 && h.Compression == BiBitFields) h.Masks[3] = Le32(info + 52);
+
+    if (h.BitsPerPixel <= 8) {
+        if (h.BitsPerPixel != 1 && h.BitsPerPixel != 4 && h.BitsPerPixel != 8) {
+            whyNot = "bitmaps of " + std::to_string(h.BitsPerPixel) + " bits per pixel are not supported";
+            return false;
+        }
+        size_t count = size_t{1} << h.BitsPerPixel;
+        if (infoSize >= 40) {
+            const uint32_t used = Le32(info + 32);
+            if (used != 0 && used < count) count = used;
+        }
+        // A palette cut short by the pixel data or the file's end keeps the entries there are.
+        const size_t end = std::min<size_t>(data.size(), h.PixelOffset > after ? h.PixelOffset : data.size());
+        for (size_t i = 0; i < count && after + (i + 1) * paletteEntrySize <= end; ++i) {
+            const uint8_t* e = p + after + i * paletteEntrySize;
+            h.Palette.push_back(0xFF000000 | (uint32_t{e[2]} << 16) | (uint32_t{e[1]} << 8) | e[0]);
+        }
+    }
+
+    const bool rle = h.Compression == BiRle8 || h.Compression == BiRle4;
+    const bool fields = h.Compression == BiBitFields || h.Compression == BiAlphaBitFields;
+    const bool valid = (h.Compression == BiRgb && (h.BitsPerPixel <= 8 || h.BitsPerPixel == 16 ||
+                                                   h.BitsPerPixel == 24 || h.BitsPerPixel == 32)) ||
+                       (h.Compression == BiRle8 && h.BitsPerPixel == 8) ||
+                       (h.Compression == BiRle4 && h.BitsPerPixel == 4) ||
+                       (fields && (h.BitsPerPixel == 16 || h.BitsPerPixel == 32));
+    if (!valid) {
+        whyNot = "bitmaps of " + std::to_string(h.BitsPerPixel) + " bits per pixel with compression " +
+                 std::to_string(h.Compression) + " are not supported";
+        return false;
+    }
+    if (rle && h.TopDown) {
+        whyNot = "a run-length encoded bitmap cannot run top-down";
+        return false;
+    }
+    if (h.PixelOffset >= data.size()) {
+        whyNot = "the bitmap has no pixel data";
+        return false;
+    }
+    return true;
+}
+
+uint32_t PaletteColour(const TBmpHeader& h, uint32_t index) {
+    return index < h.Palette.size() ? h.Palette[index] : 0xFF000000;
+}
+
+bool DecodeRows(std::span<const uint8_t> data, const TBmpHeader& h, TPixelImage& out, std::string& whyNot) {
+    const size_t stride = ((static_cast<size_t>(h.Width) * h.BitsPerPixel + 31) / 32) * 4;
+    const size_t available = data.size() - h.PixelOffset;
+    // The last row may lack its padding; anything shorter is cut short.
+    const size_t lastRowBytes = (static_cast<size_t>(h.Width) * h.BitsPerPixel + 7) / 8;
+    if (available < stride * (h.Height - 1) + lastRowBytes) {
+        whyNot = "the bitmap's pixel data is cut short";
+        return false;
+    }
+    uint32_t masks[4] = {h.Masks[0], h.Masks[1], h.Masks[2], h.Masks[3]};
+    if (h.BitsPerPixel == 16 && h.Compression == BiRgb) {
+        masks[0] = 0x7C00;
+        masks[1] = 0x03E0;
+        masks[2] = 0x001F;
+        masks[3] = 0;
+    }
+    const TMaskChannel red(masks[0]), green(masks[1]), blue(masks[2]), alpha(masks[3]);
+    const bool maskedPixels = h.BitsPerPixel == 16 || h.Compression != BiRgb;
+
+    for (int32_t row = 0; row < h.Height; ++row) {
+        const uint8_t* src = data.data() + h.PixelOffset + stride * row;
+        const int32_t y = h.TopDown ? row : h.Height - 1 - row;
+        uint32_t* dst = &out.Pixels[static_cast<size_t>(y) * h.Width];
+        for (int32_t x = 0; x < h.Width; ++x) {
+            uint32_t argb = 0;
+            switch (h.BitsPerPixel) {
+            case 1:
+                argb = PaletteColour(h, (src[x >> 3] >> (7 - (x & 7))) & 1);
+                break;
+            case 4:
+                argb = PaletteColour(h, (src[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF);
+                break;
+            case 8:
+                argb = PaletteColour(h, src[x]);
+                break;
+            case 24:
+                argb = 0xFF000000 | (uint32_t{src[3 * x + 2]} << 16) | (uint32_t{src[3 * x + 1]} << 8) |
+                       src[3 * x];
+                break;
+            default: {
+                const uint32_t pixel = h.BitsPerPixel == 16 ? Le16(src + 2 * x) : Le32(src + 4 * x);
+                if (maskedPixels) {
+                    argb = (alpha.Read(pixel, 255) << 24) | (red.Read(pixel, 0) << 16) |
+                           (green.Read(pixel, 0) << 8) | blue.Read(pixel, 0);
+                } else {
+                    argb = 0xFF000000 | (pixel & 0x00FFFFFF); // 32-bit pixels without masks are opaque
+                }
+            }
+            }
+            dst[x] = argb;
+        }
+    }
+    return true;
+}
+
+// Run-length encoded rows, bottom-up. Pixels the runs skip keep palette entry 0.
+bool DecodeRle(std::span<const uint8_t> data, const TBmpHeader& h, TPixelImage& out, std::string& whyNot) {
+    const bool four = h.Compression == BiRle4;
+    std::fill(out.Pixels.begin(), out.Pixels.end(), PaletteColour(h, 0));
+    size_t at = h.PixelOffset;
+    int32_t x = 0;
+    int32_t row = 0; // counted from the bottom
+    auto put = [&](uint32_t index) {
+        if (x < h.Width && row < h.Height) {
+            out.Pixels[static_cast<size_t>(h.Height - 1 - row) * h.Width + x] = PaletteColour(h, index);
+        }
+        ++x;
+    };
+    auto cutShort = [&] {
+        whyNot = "the bitmap's run-length data is cut short";
+        return false;
+    };
+    while (row < h.Height) {
+        if (at + 2 > data.size()) return cutShort();
+        const uint32_t count = data[at];
+        const uint32_t value = data[at + 1];
+        at += 2;
+        if (count > 0) { // a run of one index (two alternating nibbles for 4 bits)
+            for (uint32_t i = 0; i < count; ++i)
+                put(four ? ((i & 1) ? value & 0xF : value >> 4) : value);
+        } else if (value == 0) { // end of line
+            x = 0;
+            ++row;
+        } else if (value == 1) { // end of bitmap
+            break;
+        } else if (value == 2) { // move right and up
+            if (at + 2 > data.size()) return cutShort();
+            x += data[at];
+            row += data[at + 1];
+            at += 2;
+        } else { // `value` indices as they stand, padded to a 16-bit boundary
+            const size_t bytes = four ? (value + 1) / 2 : value;
+            if (at + bytes > data.size()) return cutShort();
+            for (uint32_t i = 0; i < value; ++i) {
+                put(four ? ((i & 1) ? data[at + i / 2] & 0xF : data[at + i / 2] >> 4) : data[at + i]);
+            }
+            at += bytes + (bytes & 1);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool IsBmp(std::span<const uint8_t> data) {
+    return data.size() >= 2 && data[0] == 'B' && data[1] == 'M';
+}
+
+bool BmpSize(std::span<const uint8_t> data, int32_t& width, int32_t& height) {
+    TBmpHeader h;
+    std::string whyNot;
+    if (!ReadHeader(data, h, whyNot)) return false;
+    width = h.Width;
+    height = h.Height;
+    return true;
+}
+
+bool DecodeBmp(std::span<const uint8_t> data, TPixelImage& out, std::string& whyNot) {
+    TBmpHeader h;
+    if (!ReadHeader(data, h, whyNot)) return false;
+    TPixelImage image(h.Width, h.Height);
+    const bool rle = h.Compression == BiRle8 || h.Compression == BiRle4;
+    if (!(rle ? DecodeRle(data, h, image, whyNot) : DecodeRows(data, h, image, whyNot))) return false;
+    out = std::move(image);
+    return true;
+}
+
+} // namespace tw

@@ -1,0 +1,121 @@
+#include "platform/raster/RasterDevice.h"
+
+#include "platform/raster/RasterTexture.h"
+
+#include <algorithm>
+
+namespace tw {
+
+using namespace raster;
+
+TRasterDevice::TRasterDevice(int32_t width, int32_t height, IFramePresenter* presenter)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), presenter_(presenter),
+      frame_(static_cast<size_t>(width_) * height_, 0xFF000000) {}
+
+void TRasterDevice::Present() {
+    if (presenter_) presenter_->Present(Frame(), width_, height_);
+}
+
+TLockedBits TRasterDevice::Frame() const {
+    return {width_ * 4, reinterpret_cast<const uint8_t*>(frame_.data())};
+}
+
+void TRasterDevice::Clear(const TDeviceRect& rect, uint32_t argb) {
+    const int32_t left = std::max(rect.Left, 0);
+    const int32_t top = std::max(rect.Top, 0);
+    const int32_t right = std::min(rect.Right, width_);
+    const int32_t bottom = std::min(rect.Bottom, height_);
+    for (int32_t y = top; y < bottom; ++y) {
+        uint32_t* row = &frame_[static_cast<size_t>(y) * width_];
+        std::fill(row + left, row + std::max(left, right), argb);
+    }
+}
+
+void TRasterDevice::SetBlendFactors(TBlendFactor source, TBlendFactor dest) {
+    state_.Source = source;
+    state_.Dest = dest;
+}
+
+void TRasterDevice::SetTexture(IRenderTexture* texture) {
+    // Only this device's own textures can be sampled; anything else draws untextured.
+    state_.Texture = dynamic_cast<const TRasterTexture*>(texture);
+}
+
+std::unique_ptr<IRenderTexture> TRasterDevice::CreateTexture(const TPixelImage& image,
+                                                             std::optional<uint32_t> colourKey,
+                                                             std::string& whyNot) {
+    return TRasterTexture::Create(image, colourKey, whyNot);
+}
+
+int32_t TRasterDevice::TextureWidth() const {
+    return state_.Texture ? state_.Texture->Width() : 0;
+}
+
+int32_t TRasterDevice::TextureHeight() const {
+    return state_.Texture ? state_.Texture->Height() : 0;
+}
+
+void TRasterDevice::DrawFan(const TVertex* vertices, int32_t count) {
+    if (!vertices || count < 3) return;
+    if (count == 4 && !plainShading_) {
+        TSnappedPoint p[4];
+        bool finite = true;
+        for (int i = 0; i < 4; ++i)
+            finite = Snap(vertices[i], p[i]) && finite;
+        if (finite && DrawRectangle(vertices, p)) return;
+    }
+    for (int32_t i = 1; i + 1 < count; ++i) {
+        TSnappedPoint p[3];
+        if (Snap(vertices[0], p[0]) && Snap(vertices[i], p[1]) && Snap(vertices[i + 1], p[2])) {
+            DrawTriangle(vertices[0], vertices[i], vertices[i + 1], p);
+        }
+    }
+}
+
+// A quad that is an axis-aligned rectangle whose two triangles share one set of planes is
+// drawn row by row in one go; the result is the same as drawing its two triangles.
+bool TRasterDevice::DrawRectangle(const TVertex* v, const TSnappedPoint (&p)[4]) {
+    TPixelRect rect;
+    if (!AxisAlignedCoverage(p, width_, height_, rect)) return false;
+    TShadingPlanes first;
+    TShadingPlanes second;
+    const TSnappedPoint a[3] = {p[0], p[1], p[2]};
+    const TSnappedPoint b[3] = {p[0], p[2], p[3]};
+    if (!SetUpPlanes(v[0], v[1], v[2], a, TextureWidth(), TextureHeight(), first) ||
+        !SetUpPlanes(v[0], v[2], v[3], b, TextureWidth(), TextureHeight(), second) || !(first == second)) {
+        return false;
+    }
+    for (int32_t y = rect.Top; y < rect.Bottom; ++y)
+        ShadeSpan(first, y, rect.Left, rect.Right);
+    return true;
+}
+
+void TRasterDevice::DrawTriangle(const TVertex& a, const TVertex& b, const TVertex& c,
+                                 const TSnappedPoint (&p)[3]) {
+    TTriangleCoverage coverage;
+    TShadingPlanes planes;
+    if (!coverage.SetUp(p, width_, height_)) return;
+    if (!SetUpPlanes(a, b, c, p, TextureWidth(), TextureHeight(), planes)) return;
+    for (int32_t y = coverage.FirstRow(); y < coverage.EndRow(); ++y) {
+        int32_t first = 0;
+        int32_t last = 0;
+        coverage.Span(y, first, last);
+        if (first < last) ShadeSpan(planes, y, first, last);
+    }
+}
+
+void TRasterDevice::ShadeSpan(const TShadingPlanes& planes, int32_t y, int32_t first, int32_t last) {
+    ShadeSpanPlain(state_, planes, y, first, last, &frame_[static_cast<size_t>(y) * width_]);
+}
+
+std::unique_ptr<IRenderDevice> TRasterRenderSystem::CreateDevice(const TDisplayMode& mode,
+                                                                 std::string& whyNot) {
+    if (mode.Width < 1 || mode.Height < 1) {
+        whyNot = "the picture size " + std::to_string(mode.Width) + " x " + std::to_string(mode.Height) +
+                 " is not valid";
+        return nullptr;
+    }
+    return std::make_unique<TRasterDevice>(mode.Width, mode.Height);
+}
+
+} // namespace tw

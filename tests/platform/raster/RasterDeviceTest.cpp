@@ -1,0 +1,206 @@
+#include "platform/raster/RasterDevice.h"
+
+#include "platform/raster/PixelMath.h"
+#include "platform/raster/RasterTexture.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace tw {
+namespace {
+
+TVertex Corner(float x, float y, uint32_t diffuse = 0xFFFFFFFF, float u = 0, float v = 0) {
+    TVertex vertex;
+    vertex.X = x;
+    vertex.Y = y;
+    vertex.Diffuse = diffuse;
+    vertex.U = u;
+    vertex.V = v;
+    return vertex;
+}
+
+std::unique_ptr<IRenderTexture> Texture(TRasterDevice& device, const TPixelImage& image,
+                                        std::optional<uint32_t> key = std::nullopt) {
+    std::string whyNot;
+    auto texture = device.CreateTexture(image, key, whyNot);
+    EXPECT_NE(texture, nullptr) << whyNot;
+    return texture;
+}
+
+TEST(PixelMath, ProductsOfBytesRoundToNearest) {
+    for (uint32_t a = 0; a < 256; ++a) {
+        for (uint32_t b = 0; b < 256; ++b) {
+            ASSERT_EQ(raster::MulDiv255(a, b), static_cast<uint32_t>(std::lround(a * b / 255.0)))
+                << a << " " << b;
+        }
+    }
+    // Additive blending saturates each channel on its own.
+    EXPECT_EQ(raster::Blend(0x80F00010, 0x90200010, TBlendFactor::One, TBlendFactor::One), 0xFFFF0020u);
+}
+
+TEST(RasterTexture, PadsToPowersOfTwoKeysAndLocksOnce) {
+    TRasterDevice device(8, 8);
+    TPixelImage image(3, 5, 0xFF112233);
+    image.At(1, 1) = 0xFFABCDEF;
+    auto texture = Texture(device, image, 0xFFABCDEF);
+    EXPECT_EQ(texture->Width(), 4);
+    EXPECT_EQ(texture->Height(), 8);
+    EXPECT_EQ(texture->Format(), static_cast<uint32_t>(FormatA8R8G8B8));
+    TLockedBits bits;
+    ASSERT_TRUE(texture->LockReadOnly(bits));
+    EXPECT_EQ(bits.Pitch, 16);
+    TLockedBits again;
+    EXPECT_FALSE(texture->LockReadOnly(again)); // one lock at a time
+    const auto texel = [&](int x, int y) {
+        return reinterpret_cast<const uint32_t*>(bits.Bits + y * bits.Pitch)[x];
+    };
+    EXPECT_EQ(texel(0, 0), 0xFF112233u);
+    EXPECT_EQ(texel(1, 1), 0u); // keyed
+    EXPECT_EQ(texel(3, 0), 0u); // padding
+    EXPECT_EQ(texel(0, 5), 0u);
+    texture->Unlock();
+    EXPECT_TRUE(texture->LockReadOnly(again));
+    texture->Unlock();
+
+    std::string whyNot;
+    EXPECT_EQ(device.CreateTexture(TPixelImage(), std::nullopt, whyNot), nullptr);
+    EXPECT_FALSE(whyNot.empty());
+    EXPECT_EQ(device.CreateTexture(TPixelImage(TRasterTexture::MaxSide + 1, 1), std::nullopt, whyNot),
+              nullptr);
+}
+
+// Adjacent triangles meeting at shared edges and vertices, drawn additively: every pixel inside
+// the outline gets exactly one coat, whatever the fill rule decides at the seams.
+TEST(RasterDevice, FillRuleCoversSharedEdgesExactlyOnce) {
+    TRasterDevice device(64, 64);
+    device.Clear({0, 0, 64, 64}, 0);
+    device.SetBlendFactors(TBlendFactor::One, TBlendFactor::One);
+    const float cx = 31.5f, cy = 30.0f; // the fan's centre sits exactly on a pixel row
+    std::vector<TVertex> fan = {Corner(cx, cy, 0x01010101)};
+    for (int i = 0; i <= 16; ++i) {
+        const double a = i * 2 * 3.14159265358979 / 16;
+        const float r = i % 2 ? 20.0f : 26.0f;
+        fan.push_back(Corner(static_cast<float>(std::round((cx + r * std::cos(a)) * 2) / 2),
+                             static_cast<float>(std::round((cy + r * std::sin(a)) * 2) / 2), 0x01010101));
+    }
+    fan.back() = fan[1]; // closed
+    device.DrawFan(fan.data(), static_cast<int32_t>(fan.size()));
+    int covered = 0;
+    for (uint32_t pixel : device.Pixels()) {
+        ASSERT_LE(pixel, 0x01010101u);
+        covered += pixel != 0;
+    }
+    EXPECT_GT(covered, 1200);
+    EXPECT_EQ(device.PixelAt(31, 30), 0x01010101u); // the centre itself
+}
+
+TEST(RasterDevice, QuadFromHalfPixelsCoversWholePixelsAndNoMore) {
+    TRasterDevice device(16, 16);
+    device.Clear({0, 0, 16, 16}, 0xFF000000);
+    device.SetBlendFactors(TBlendFactor::One, TBlendFactor::Zero);
+    const TVertex quad[4] = {Corner(1.5f, 2.5f, 0xFFFFFFFF), Corner(5.5f, 2.5f, 0xFFFFFFFF),
+                             Corner(5.5f, 4.5f, 0xFFFFFFFF), Corner(1.5f, 4.5f, 0xFFFFFFFF)};
+    for (const bool plain : {false, true}) {
+        device.SetPlainShading(plain);
+        device.Clear({0, 0, 16, 16}, 0xFF000000);
+        device.DrawFan(quad, 4);
+        for (int32_t y = 0; y < 16; ++y) {
+            for (int32_t x = 0; x < 16; ++x) {
+                const bool in = x >= 2 && x <= 5 && y >= 3 && y <= 4;
+                EXPECT_EQ(device.PixelAt(x, y), in ? 0xFFFFFFFFu : 0xFF000000u)
+                    << x << "," << y << " " << plain;
+            }
+        }
+    }
+}
+
+TEST(RasterDevice, TextureCoordinatesWrapAndColoursInterpolate) {
+    TRasterDevice device(8, 2);
+    device.SetBlendFactors(TBlendFactor::One, TBlendFactor::Zero);
+    TPixelImage image(2, 1);
+    image.At(0, 0) = 0xFFFF0000;
+    image.At(1, 0) = 0xFF00FF00;
+    auto texture = Texture(device, image);
+    device.SetTexture(texture.get());
+    // u runs 0 .. 4 over 8 pixels: two texels per pixel pair, the pattern repeating.
+    const TVertex quad[4] = {Corner(-0.5f, -0.5f, 0xFFFFFFFF, 0, 0), Corner(7.5f, -0.5f, 0xFFFFFFFF, 4, 0),
+                             Corner(7.5f, 0.5f, 0xFFFFFFFF, 4, 0), Corner(-0.5f, 0.5f, 0xFFFFFFFF, 0, 0)};
+    device.DrawFan(quad, 4);
+    for (int32_t x = 0; x < 8; ++x)
+        EXPECT_EQ(device.PixelAt(x, 0), x % 2 ? 0xFF00FF00u : 0xFFFF0000u) << x;
+
+    device.SetTexture(nullptr);
+    // Black on the left, white on the right: the colour grows linearly across the row.
+    const TVertex ramp[4] = {Corner(0, -0.5f, 0xFF000000), Corner(7, -0.5f, 0xFFFFFFFF),
+                             Corner(7, 1.5f, 0xFFFFFFFF), Corner(0, 1.5f, 0xFF000000)};
+    device.DrawFan(ramp, 4);
+    EXPECT_EQ(device.PixelAt(0, 1), 0xFF000000u);
+    EXPECT_EQ(device.PixelAt(1, 1) & 0xFF, 36u); // 255 / 7, rounded
+    EXPECT_EQ(device.PixelAt(6, 1) & 0xFF, 219u);
+}
+
+TEST(RasterDevice, ClearClipsToTheFrameAndIgnoresBadInput) {
+    TRasterDevice device(10, 10);
+    device.Clear({-5, -5, 3, 100}, 0x12345678);
+    EXPECT_EQ(device.PixelAt(0, 9), 0x12345678u);
+    EXPECT_EQ(device.PixelAt(3, 0), 0xFF000000u);
+    device.Clear({8, 8, 2, 2}, 0); // reversed: nothing
+    EXPECT_EQ(device.PixelAt(9, 9), 0xFF000000u);
+    const TVertex junk[4] = {Corner(NAN, 0), Corner(1e30f, 0), Corner(5, INFINITY), Corner(0, 5)};
+    device.DrawFan(junk, 4);
+    device.DrawFan(junk, 2);
+    device.DrawFan(nullptr, 4);
+}
+
+// The quad paths that do not draw triangle by triangle must give the same pixels as the plain
+// path, for every blend mode, with and without texture, at awkward positions.
+TEST(RasterDevice, FastPathsMatchThePlainPath) {
+    std::mt19937 random(1234);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    auto colour = [&] { return static_cast<uint32_t>(random()); };
+    TRasterDevice fast(97, 61);
+    TRasterDevice plain(97, 61);
+    plain.SetPlainShading(true);
+    TPixelImage image(13, 7);
+    for (uint32_t& texel : image.Pixels)
+        texel = random() % 4 == 0 ? 0 : colour();
+    auto fastTexture = Texture(fast, image);
+    auto plainTexture = Texture(plain, image);
+    const TBlendFactor factors[] = {TBlendFactor::Zero,      TBlendFactor::One,
+                                    TBlendFactor::SrcColor,  TBlendFactor::InvSrcColor,
+                                    TBlendFactor::SrcAlpha,  TBlendFactor::InvSrcAlpha,
+                                    TBlendFactor::DestColor, TBlendFactor::InvDestColor};
+    for (TRasterDevice* device : {&fast, &plain})
+        device->Clear({0, 0, 97, 61}, 0x80402010);
+    for (int i = 0; i < 600; ++i) {
+        const TBlendFactor source = factors[random() % 8];
+        const TBlendFactor dest = factors[random() % 8];
+        const bool textured = random() % 3 != 0;
+        // Rectangles on whole, half and odd positions; some turned, some with four colours.
+        const float snap = i % 3 == 0 ? 1.0f : (i % 3 == 1 ? 0.5f : 1.0f / 64);
+        const float x = std::round(uniform(-20, 90) / snap) * snap - 0.5f;
+        const float y = std::round(uniform(-20, 55) / snap) * snap - 0.5f;
+        const float w = std::round(uniform(1, 40) / snap) * snap;
+        const float h = std::round(uniform(1, 30) / snap) * snap;
+        const uint32_t c = colour();
+        const bool oneColour = random() % 4 != 0;
+        const float u0 = uniform(-1, 1), v0 = uniform(-1, 1), u1 = u0 + uniform(-2, 2),
+                    v1 = v0 + uniform(-2, 2);
+        TVertex quad[4] = {Corner(x, y, c, u0, v0), Corner(x + w, y, oneColour ? c : colour(), u1, v0),
+                           Corner(x + w, y + h, oneColour ? c : colour(), u1, v1),
+                           Corner(x, y + h, oneColour ? c : colour(), u0, v1)};
+        if (random() % 5 == 0) std::swap(quad[1], quad[3]); // the other winding
+        if (random() % 6 == 0) quad[2].X += uniform(-3, 3); // no longer a rectangle
+        for (TRasterDevice* device : {&fast, &plain}) {
+            device->SetBlendFactors(source, dest);
+            device->SetTexture(textured ? (device == &fast ? fastTexture.get() : plainTexture.get())
+                                        : nullptr);
+            device->DrawFan(quad, 4);
+        }
+        ASSERT_EQ(fast.Pixels(), plain.Pixels()) << "after quad " << i;
+    }
+}
+
+} // namespace
+} // namespace tw
