@@ -6,14 +6,23 @@ namespace tw::art {
 
 const std::vector<ListMaker>& Catalogue() {
     static const std::vector<ListMaker> makers = {
-        {"KxFont", MakeFontList},         {"Ridu", MakeRiduList},
-        {"Display", MakeDisplayList},     {"EnemyShoot", MakeEnemyShootList},
-        {"Fuel", MakeFuelList},           {"Mine", MakeMineList},
-        {"LandTrap", MakeLandTrapList},   {"Shadow", MakeShadowList},
-        {"Ovni", MakeOvniList},           {"Bomber", MakeBomberList},
-        {"Scorpion", MakeScorpionList},   {"Boss1", MakeBoss1List},
-        {"Moby", MakeMobyList},           {"FinalBoss", MakeFinalBossList},
-        {"Explosion", MakeExplosionList}, {"Water", MakeWaterList},
+        {"KxFont", MakeFontList},
+        {"Scenary", MakeScenaryList},
+        {"Ridu", MakeRiduList},
+        {"Display", MakeDisplayList},
+        {"EnemyShoot", MakeEnemyShootList},
+        {"Fuel", MakeFuelList},
+        {"Mine", MakeMineList},
+        {"LandTrap", MakeLandTrapList},
+        {"Shadow", MakeShadowList},
+        {"Ovni", MakeOvniList},
+        {"Bomber", MakeBomberList},
+        {"Scorpion", MakeScorpionList},
+        {"Boss1", MakeBoss1List},
+        {"Moby", MakeMobyList},
+        {"FinalBoss", MakeFinalBossList},
+        {"Explosion", MakeExplosionList},
+        {"Water", MakeWaterList},
     };
     return makers;
 }
