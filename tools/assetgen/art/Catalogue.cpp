@@ -6,23 +6,15 @@ namespace tw::art {
 
 const std::vector<ListMaker>& Catalogue() {
     static const std::vector<ListMaker> makers = {
-        {"KxFont", MakeFontList},
-        {"Scenary", MakeScenaryList},
-        {"Ridu", MakeRiduList},
-        {"Display", MakeDisplayList},
-        {"EnemyShoot", MakeEnemyShootList},
-        {"Fuel", MakeFuelList},
-        {"Mine", MakeMineList},
-        {"LandTrap", MakeLandTrapList},
-        {"Shadow", MakeShadowList},
-        {"Ovni", MakeOvniList},
-        {"Bomber", MakeBomberList},
-        {"Scorpion", MakeScorpionList},
-        {"Boss1", MakeBoss1List},
-        {"Moby", MakeMobyList},
-        {"FinalBoss", MakeFinalBossList},
-        {"Explosion", MakeExplosionList},
-        {"Water", MakeWaterList},
+        {"KxFont", MakeFontList},         {"Intro", MakeIntroList},
+        {"Scenary", MakeScenaryList},     {"Ridu", MakeRiduList},
+        {"Display", MakeDisplayList},     {"EnemyShoot", MakeEnemyShootList},
+        {"Fuel", MakeFuelList},           {"Mine", MakeMineList},
+        {"LandTrap", MakeLandTrapList},   {"Shadow", MakeShadowList},
+        {"Ovni", MakeOvniList},           {"Bomber", MakeBomberList},
+        {"Scorpion", MakeScorpionList},   {"Boss1", MakeBoss1List},
+        {"Moby", MakeMobyList},           {"FinalBoss", MakeFinalBossList},
+        {"Explosion", MakeExplosionList}, {"Water", MakeWaterList},
     };
     return makers;
 }

@@ -7,6 +7,7 @@ namespace tw::art {
 
 ArtList MakeFontList();       // screens/FontSheet.cpp
 ArtList MakeDisplayList();    // screens/HudArt.cpp
+ArtList MakeIntroList();      // screens/IntroPictures.cpp
 ArtList MakeScenaryList();    // scenery/ScenaryList.cpp
 ArtList MakeRiduList();       // sprites/RiduList.cpp
 ArtList MakeEnemyShootList(); // sprites/SmallPickups.cpp
