@@ -14,7 +14,7 @@ namespace tw::art {
 namespace {
 void DrawMine(cairo_t* cr, int frame) {
     const double unfold = SmoothStep(frame / 10.0);
-    const double pulse = frame > 10 ? (frame - 11) / 9.0 : 0.0;
+    const double pulse = frame > 10 ? (frame - 10) / 10.0 : 0.0;
     const double cx = 25, cy = 27;
     // Spikes all round, longer as the mine opens and as it throbs.
     const double spike = 9 * unfold + 2 * pulse;
