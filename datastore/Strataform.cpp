@@ -71,7 +71,7 @@ void TStrataformTable::Open() {
     RunGuarded(
         [&] {
             if (!Database && !ReadOwnFile()) return;
-            if (Image.empty()) return Report("Open", "memStream not ready");
+            if (Database && Image.empty()) return Report("Open", "memStream not ready");
             ParseImage();
         },
         [&](const std::string& msg) { Report("Open", msg); });

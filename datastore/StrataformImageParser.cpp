@@ -3,10 +3,12 @@
 #include "datastore/StrataformError.h"
 #include "datastore/StrataformKeys.h"
 
+#include <algorithm>
+
 namespace tw {
 
 TStrataformImageParser::TStrataformImageParser(std::span<const uint8_t> image)
-    : reader_(image, "table image", TableMagicOffset) {}
+    : reader_(image, "table image", std::min<size_t>(TableMagicOffset, image.size())) {}
 
 TStrataformImageParser::THeader TStrataformImageParser::ReadHeader() {
     if (Unscramble(reader_.ReadTextUpTo(TableMagic.size()), HeaderKey()) != TableMagic)

@@ -22,7 +22,7 @@ struct TDSStoredField {
 
 class TStrataformImageParser {
 public:
-    // Starts after the 4-byte image size.
+    // Starts after the 4-byte image size; an image shorter than that fails the magic check.
     explicit TStrataformImageParser(std::span<const uint8_t> image);
 
     enum class THeader { Valid, NotATable, WrongPassCode };

@@ -166,6 +166,10 @@ TEST(StrataformLoad, OwnFileTableReadsThePathInItsName) {
     TStrataformTable missing(folder.File("nothing.qdb"));
     missing.Open();
     EXPECT_EQ(missing.LastError, "Open:Given file not found");
+
+    TStrataformTable empty(WriteScratchFile(folder, "empty.qdb", {}));
+    empty.Open();
+    EXPECT_EQ(empty.LastError, "Open:Given file is not a strataform table file");
 }
 
 // Every prefix of a good file, and size fields that point past the end, are reported as
