@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds every fuzz target with clang in build-fuzz/ and runs each for SECONDS seconds
+# (default 60) on its seed corpus. New inputs libFuzzer finds go to build-fuzz/corpus/<name>/;
+# a crash, leak or timeout stops the run and leaves its input in build-fuzz/findings/.
+# Runs niced, one job at a time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+
+nice cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
+    -DTARNWING_FUZZ=ON -DTARNWING_BUILD_TESTS=OFF -DTARNWING_BUILD_BENCH=OFF -DTARNWING_BUILD_TOOLS=OFF >/dev/null
+
+status=0
+for source in fuzz/*.cpp; do
+    name="$(basename "$source" .cpp)"
+    nice cmake --build build-fuzz --target "fuzz_$name" -j2
+    mkdir -p "build-fuzz/corpus/$name" "build-fuzz/findings/$name"
+    echo "== fuzz_$name for ${seconds}s"
+    nice "build-fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$name/" \
+        "build-fuzz/corpus/$name" "fuzz/corpus/$name" || status=1
+done
+exit "$status"
