@@ -2,6 +2,7 @@
 
 #include "engine/core/VantaErrors.h"
 #include "engine/graphics/FatalError.h"
+#include "engine/graphics/ImageListStream.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramPaths.h"
 
@@ -222,7 +223,11 @@ TImageListItem* TImageListCollection::Items(int32_t index) const {
 }
 
 TImageListItem* TImageListCollection::Add() {
-    items_.push_back(std::make_unique<TImageListItem>());
+    return Add(std::make_unique<TImageListItem>());
+}
+
+TImageListItem* TImageListCollection::Add(std::unique_ptr<TImageListItem> item) {
+    items_.push_back(std::move(item));
     return items_.back().get();
 }
 
@@ -247,6 +252,24 @@ void TImageListCollection::Assign(const TImageListCollection& source) {
     Clear();
     for (const auto& item : source.items_)
         Add()->Assign(*item);
+}
+
+bool TImageListCollection::LoadFromStream(std::span<const uint8_t> stream) {
+    Clear();
+    std::vector<uint8_t> filtered;
+    if (StreamFilter) {
+        filtered = StreamFilter(stream);
+        stream = filtered;
+    }
+    std::string whyNot;
+    if (ReadImageListStream(stream, *this, whyNot)) return true;
+    ShowMessageBox({"The stream could not be loaded, either it is corrupt or encrypted!", "Error!",
+                    MessageButtons::OkCancel, MessageIcon::Error});
+    return false;
+}
+
+std::vector<uint8_t> TImageListCollection::SaveToStream() const {
+    return WriteImageListStream(*this);
 }
 
 // ---- TVantaImageList --------------------------------------------------------------------------

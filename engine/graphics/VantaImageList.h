@@ -105,12 +105,20 @@ public:
     int32_t Count() const { return static_cast<int32_t>(items_.size()); }
     TImageListItem* Items(int32_t index) const;
     TImageListItem* Add();
+    TImageListItem* Add(std::unique_ptr<TImageListItem> item);
     void Delete(int32_t index);
     void Clear();
     // The first item whose Name is exactly `name`; nullptr if none.
     TImageListItem* Find(const std::string& name) const;
     // Replaces the items with copies of the other collection's.
     void Assign(const TImageListCollection& source);
+
+    // Clears the collection and reads an image-list stream into it (through StreamFilter when
+    // one is set). A stream that cannot be read shows "The stream could not be loaded, either
+    // it is corrupt or encrypted!" and keeps the items read before the error; false then.
+    bool LoadFromStream(std::span<const uint8_t> stream);
+    // The items as an image-list stream.
+    std::vector<uint8_t> SaveToStream() const;
 
 private:
     TVantaImageList* owner_;
