@@ -183,6 +183,14 @@ TEST_F(SpriteTest, CollisionCheckTestsEachCollidingPairOnceLowerPositionFirst) {
                                                     "hit b by c", "hit c by b"}));
 }
 
+// Probes "a" and "b" on an engine of their own, b newer and so first in the depth order.
+struct TwoProbes {
+    std::vector<std::string> log;
+    TVantaSprite engine;
+    TProbe* a = engine.Create<TProbe>(log, "a");
+    TProbe* b = engine.Create<TProbe>(log, "b");
+};
+
 // Sprite a at (0, 0) and sprite b, both 10 x 10 and without images.
 TEST_F(SpriteTest, RectangleTest) {
     const struct {
@@ -202,11 +210,10 @@ TEST_F(SpriteTest, RectangleTest) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::string> ignored;
-        TVantaSprite e;
-        auto* a = e.Create<TProbe>(ignored, "a");
-        auto* b = e.Create<TProbe>(ignored, "b");
-        a->SetX(0);
+        TwoProbes pair;
+        TProbe* a = pair.a;
+        TProbe* b = pair.b;
+        a->SetX(0); // the rectangle stays empty until the position is set
         a->SetY(0);
         b->SetX(c.bx);
         b->SetY(c.by);
@@ -250,10 +257,9 @@ TEST_F(SpriteTest, PixelTestFindsTheFirstPixelWhereBothAreSolid) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::string> ignored;
-        TVantaSprite e;
-        auto* a = e.Create<TProbe>(ignored, "a");
-        auto* b = e.Create<TProbe>(ignored, "b");
+        TwoProbes pair;
+        TProbe* a = pair.a;
+        TProbe* b = pair.b;
         a->SetImage(c.aImage);
         a->MirrorX = c.aMirrorX;
         a->MirrorY = c.aMirrorY;
@@ -264,7 +270,7 @@ TEST_F(SpriteTest, PixelTestFindsTheFirstPixelWhereBothAreSolid) {
         for (TProbe* p : {a, b})
             p->Collide = p->PixelCheck = true;
         a->ForcePixelCheck = true;
-        e.CollisionCheck();
+        pair.engine.CollisionCheck();
         EXPECT_EQ(a->Hits, c.aHits);
         EXPECT_EQ(b->Hits, c.bHits);
     }
