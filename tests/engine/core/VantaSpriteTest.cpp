@@ -207,6 +207,7 @@ TEST_F(SpriteTest, RectangleTest) {
         {"forced without pixel check", 5, 5, false, true, true, true, false},
         {"forced, partner without pixel check", 5, 5, true, false, true, true, false},
         {"partner does not collide", 5, 5, false, false, false, false, false},
+        {"both ask for pixels but have no image", 5, 5, true, true, false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
