@@ -18,6 +18,15 @@ namespace tw {
 inline constexpr int32_t kAudioSilence = -10000; // hundredths of a decibel
 inline constexpr uint32_t kRepeatForever = 0xFFFFFFFF;
 
+// A level a path or song takes: from silence up to the sound's own level.
+inline bool IsAttenuation(int32_t hundredthsOfDecibel) {
+    return hundredthsOfDecibel >= kAudioSilence && hundredthsOfDecibel <= 0;
+}
+// A balance a song takes: one side attenuated by up to 10000.
+inline bool IsBalance(int32_t hundredthsOfDecibel) {
+    return hundredthsOfDecibel >= kAudioSilence && hundredthsOfDecibel <= -kAudioSilence;
+}
+
 struct AudioVector {
     float X = 0;
     float Y = 0;
@@ -38,8 +47,7 @@ enum class AudioOpenFailure {
     Unreadable, // (songs) the file is missing or not a sound file
 };
 
-template <class T>
-struct AudioOpened {
+template <class T> struct AudioOpened {
     std::unique_ptr<T> Object;
     AudioOpenFailure Failure = AudioOpenFailure::None;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The game's three ways of turning a float into an integer. Nothing else in the program
+// The game's ways of turning a float into an integer. Nothing else in the program
 // rounds on its own, so results stay identical wherever a number is shown, drawn or compared.
 
 #include <cmath>
@@ -15,6 +15,11 @@ inline int64_t Round(double v) {
 // Towards zero.
 inline int64_t Trunc(double v) {
     return static_cast<int64_t>(std::trunc(v));
+}
+
+// Nearest integer, halves away from zero (2.5 -> 3, -2.5 -> -3): the audio layer's decibels.
+inline int64_t RoundHalfAway(double v) {
+    return static_cast<int64_t>(std::llround(v));
 }
 
 // The sprite engine's rounding for rectangles, drawing positions and animated alpha: halves

@@ -43,8 +43,7 @@ private:
     int saved_ = -1;
 };
 
-template <class T>
-void Erase(std::vector<T*>& list, T* item) {
+template <class T> void Erase(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
@@ -91,10 +90,15 @@ std::shared_ptr<OpenALContext> OpenALContext::OpenLoopback(int sampleRate, std::
         whyNot = "the loopback device could not be opened";
         return nullptr;
     }
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                 ALC_FLOAT_SOFT,           ALC_FREQUENCY,   sampleRate,
-                                 ALC_HRTF_SOFT,            ALC_FALSE,       ALC_OUTPUT_LIMITER_SOFT,
-                                 ALC_FALSE,                0};
+    // clang-format off
+    const ALCint attributes[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+        ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+        ALC_FREQUENCY, sampleRate,
+        ALC_HRTF_SOFT, ALC_FALSE,           // the mix as it is, for measuring
+        ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,
+        0};
+    // clang-format on
     ALCcontext* context = alcCreateContext(device, attributes);
     if (!context) {
         whyNot = "the loopback device refused the format";
@@ -141,8 +145,10 @@ void OpenALContext::Remove(OpenALSong* song) {
 }
 
 void OpenALContext::Service() {
-    for (OpenALPath* path : paths_) path->Service();
-    for (OpenALSong* song : songs_) song->Service();
+    for (OpenALPath* path : paths_)
+        path->Service();
+    for (OpenALSong* song : songs_)
+        song->Service();
 }
 
 bool OpenALContext::Render(float* out, size_t frames) {

@@ -77,11 +77,12 @@ bool OpenALPath::SetUp(Voice& voice) const {
 }
 
 bool OpenALPath::SetVolume(int32_t hundredthsOfDecibel) {
-    if (hundredthsOfDecibel < kAudioSilence || hundredthsOfDecibel > 0) return false;
+    if (!IsAttenuation(hundredthsOfDecibel)) return false;
     auto lock = context_->Lock();
     alGetError();
     gain_ = GainOf(hundredthsOfDecibel);
-    for (const Voice& voice : voices_) alSourcef(voice.Source, AL_GAIN, gain_);
+    for (const Voice& voice : voices_)
+        alSourcef(voice.Source, AL_GAIN, gain_);
     return ALSucceeded();
 }
 
@@ -100,7 +101,8 @@ bool OpenALPath::SetPosition(AudioVector position) {
     auto lock = context_->Lock();
     alGetError();
     position_ = position;
-    for (const Voice& voice : voices_) SetSourcePosition(voice.Source, position_);
+    for (const Voice& voice : voices_)
+        SetSourcePosition(voice.Source, position_);
     return ALSucceeded();
 }
 
@@ -171,8 +173,9 @@ void OpenALPath::QueueRuns(Voice& voice) const {
 }
 
 void OpenALPath::ApplyPitch(const Voice& voice) const {
-    const float pitch =
-        frequency_ == 0 ? 1.0f : static_cast<float>(frequency_) / static_cast<float>(voice.Sound->SampleRate());
+    const float pitch = frequency_ == 0
+                            ? 1.0f
+                            : static_cast<float>(frequency_) / static_cast<float>(voice.Sound->SampleRate());
     alSourcef(voice.Source, AL_PITCH, pitch);
 }
 

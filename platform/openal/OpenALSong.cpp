@@ -55,7 +55,8 @@ OpenALSong::~OpenALSong() {
         alSourcei(source_, AL_BUFFER, 0);
         alDeleteSources(1, &source_);
     }
-    for (const Block& block : queued_) free_.push_back(block.Buffer);
+    for (const Block& block : queued_)
+        free_.push_back(block.Buffer);
     if (!free_.empty()) alDeleteBuffers(static_cast<ALsizei>(free_.size()), free_.data());
     alGetError();
 }
@@ -76,8 +77,8 @@ void OpenALSong::Fill() {
         }
         const ALuint buffer = free_.back();
         free_.pop_back();
-        alBufferData(buffer, AL_FORMAT_STEREO16, pcm_.data(), static_cast<ALsizei>(frames * 2 * sizeof(int16_t)),
-                     file_->SampleRate());
+        alBufferData(buffer, AL_FORMAT_STEREO16, pcm_.data(),
+                     static_cast<ALsizei>(frames * 2 * sizeof(int16_t)), file_->SampleRate());
         alSourceQueueBuffers(source_, 1, &buffer);
         queued_.push_back({buffer, static_cast<int64_t>(frames)});
     }
@@ -117,7 +118,8 @@ void OpenALSong::Service() {
 bool OpenALSong::RestartAt(int64_t frame) {
     alSourceStop(source_);
     alSourcei(source_, AL_BUFFER, 0);
-    for (const Block& block : queued_) free_.push_back(block.Buffer);
+    for (const Block& block : queued_)
+        free_.push_back(block.Buffer);
     queued_.clear();
     firstQueuedFrame_ = frame;
     const bool sought = file_->Seek(frame);
@@ -166,7 +168,7 @@ std::optional<double> OpenALSong::Duration() {
 }
 
 bool OpenALSong::SetVolume(int32_t hundredthsOfDecibel) {
-    if (hundredthsOfDecibel < kAudioSilence || hundredthsOfDecibel > 0) return false;
+    if (!IsAttenuation(hundredthsOfDecibel)) return false;
     auto lock = context_->Lock();
     alGetError();
     alSourcef(source_, AL_GAIN, GainOf(hundredthsOfDecibel));
@@ -174,7 +176,7 @@ bool OpenALSong::SetVolume(int32_t hundredthsOfDecibel) {
 }
 
 bool OpenALSong::SetBalance(int32_t hundredthsOfDecibel) {
-    if (hundredthsOfDecibel < kAudioSilence || hundredthsOfDecibel > -kAudioSilence) return false;
+    if (!IsBalance(hundredthsOfDecibel)) return false;
     auto lock = context_->Lock();
     alGetError();
     leftGain_ = hundredthsOfDecibel > 0 ? GainOf(-hundredthsOfDecibel) : 1.0f;
@@ -183,4 +185,3 @@ bool OpenALSong::SetBalance(int32_t hundredthsOfDecibel) {
 }
 
 } // namespace tw
-

@@ -15,7 +15,8 @@ std::vector<int16_t> MonoMix(const std::vector<float>& samples, int channels) {
     std::vector<int16_t> mono(frames);
     for (size_t f = 0; f < frames; ++f) {
         float sum = 0;
-        for (int c = 0; c < channels; ++c) sum += samples[f * channels + c];
+        for (int c = 0; c < channels; ++c)
+            sum += samples[f * channels + c];
         mono[f] = ToPcm16(sum / static_cast<float>(channels));
     }
     return mono;
@@ -23,7 +24,8 @@ std::vector<int16_t> MonoMix(const std::vector<float>& samples, int channels) {
 
 std::vector<int16_t> BothSides(const std::vector<int16_t>& mono) {
     std::vector<int16_t> stereo(mono.size() * 2);
-    for (size_t f = 0; f < mono.size(); ++f) stereo[2 * f] = stereo[2 * f + 1] = mono[f];
+    for (size_t f = 0; f < mono.size(); ++f)
+        stereo[2 * f] = stereo[2 * f + 1] = mono[f];
     return stereo;
 }
 
@@ -50,7 +52,8 @@ bool Upload(ALuint& buffer, ALenum format, const std::vector<int16_t>& pcm, int 
 
 } // namespace
 
-std::unique_ptr<OpenALSound> OpenALSound::Load(std::shared_ptr<OpenALContext> context, const std::string& path) {
+std::unique_ptr<OpenALSound> OpenALSound::Load(std::shared_ptr<OpenALContext> context,
+                                               const std::string& path) {
     auto file = SoundFile::Open(path);
     std::vector<float> samples;
     if (!file || !file->ReadAll(samples, kMaxSoundFrames)) return nullptr;
@@ -60,7 +63,8 @@ std::unique_ptr<OpenALSound> OpenALSound::Load(std::shared_ptr<OpenALContext> co
 
 OpenALSound::OpenALSound(std::shared_ptr<OpenALContext> context, int channels, int sampleRate,
                          std::vector<float> samples)
-    : context_(std::move(context)), channels_(channels), sampleRate_(sampleRate), samples_(std::move(samples)) {}
+    : context_(std::move(context)), channels_(channels), sampleRate_(sampleRate),
+      samples_(std::move(samples)) {}
 
 OpenALSound::~OpenALSound() {
     auto lock = context_->Lock();
@@ -83,7 +87,8 @@ bool OpenALSound::Download() {
     const std::vector<int16_t> mono = MonoMix(samples_, channels_);
     bool ok = Upload(mono_, AL_FORMAT_MONO16, mono, sampleRate_) &&
               Upload(dualMono_, AL_FORMAT_STEREO16, BothSides(mono), sampleRate_);
-    if (ok && channels_ > 1) ok = Upload(stereo_, AL_FORMAT_STEREO16, LeftAndRight(samples_, channels_), sampleRate_);
+    if (ok && channels_ > 1)
+        ok = Upload(stereo_, AL_FORMAT_STEREO16, LeftAndRight(samples_, channels_), sampleRate_);
     if (!ok) {
         ReleaseBuffers();
         return false;
@@ -120,7 +125,8 @@ bool OpenALSound::IsPlaying() const {
 bool OpenALSound::Stop() {
     auto lock = context_->Lock();
     alGetError();
-    for (OpenALPath* path : context_->Paths()) path->StopPlaysOf(*this);
+    for (OpenALPath* path : context_->Paths())
+        path->StopPlaysOf(*this);
     return ALSucceeded();
 }
 

@@ -27,7 +27,8 @@ public:
     uint32_t Repeats() const { return repeats_; }
 
 private:
-    OpenALSound(std::shared_ptr<OpenALContext> context, int channels, int sampleRate, std::vector<float> samples);
+    OpenALSound(std::shared_ptr<OpenALContext> context, int channels, int sampleRate,
+                std::vector<float> samples);
     void ReleaseBuffers();
     std::shared_ptr<OpenALContext> context_;
     int channels_;

@@ -1,6 +1,7 @@
 // The OpenAL backend checked on what it actually mixes, through OpenAL Soft's loopback device.
 
 #include "platform/openal/OpenALAudio.h"
+
 #include "tests/platform/openal/ToneFiles.h"
 
 #include <fstream>
@@ -25,7 +26,9 @@ protected:
         ASSERT_NE(device, nullptr) << "OpenAL Soft offers no loopback device";
     }
 
-    std::string ToneFile(const std::string& name, Tone tone) { return test::WriteTone(folder.File(name), tone); }
+    std::string ToneFile(const std::string& name, Tone tone) {
+        return test::WriteTone(folder.File(name), tone);
+    }
 
     std::unique_ptr<AudioSound> Sound(const std::string& name, Tone tone, uint32_t repeats = 0) {
         auto sound = device->LoadSound(ToneFile(name, tone));
@@ -68,7 +71,7 @@ TEST_F(OpenALAudioTest, PathVolumeSetsTheLevelOfWhatPlaysOnIt) {
     for (int volume : {0, -600, -1000, -5000}) {
         SCOPED_TRACE(volume);
         ASSERT_TRUE(path->SetVolume(volume)); // reaches the play already running
-        RenderSeconds(*device, 0.05);        // let the gain settle
+        RenderSeconds(*device, 0.05);         // let the gain settle
         const auto block = RenderSeconds(*device, 0.1);
         EXPECT_NEAR(ToneLevel(block, kLeft, 1000), kLevel * test::AmplitudeOf(volume), 0.002);
         EXPECT_NEAR(ToneLevel(block, kRight, 1000), kLevel * test::AmplitudeOf(volume), 0.002);
@@ -176,8 +179,8 @@ TEST_F(OpenALAudioTest, PositionalPathPlacesTheSoundAroundTheListener) {
 }
 
 TEST_F(OpenALAudioTest, SongStreamsReportsItsPositionAndWaitsAtItsEnd) {
-    auto opened = device->OpenSong(ToneFile("song.ogg", {.Hertz = {500}, .Seconds = 2.0,
-                                                         .Format = SF_FORMAT_OGG | SF_FORMAT_VORBIS}));
+    auto opened = device->OpenSong(
+        ToneFile("song.ogg", {.Hertz = {500}, .Seconds = 2.0, .Format = SF_FORMAT_OGG | SF_FORMAT_VORBIS}));
     ASSERT_EQ(opened.Failure, AudioOpenFailure::None);
     AudioSong& song = *opened.Object;
     EXPECT_NEAR(*song.Duration(), 2.0, 1e-9);
@@ -216,8 +219,9 @@ TEST_F(OpenALAudioTest, SongVolumeAndBalanceAreHeardAtOnce) {
         int Volume, Balance;
         double Left, Right; // expected amplitude ratios
     };
-    for (const Case& c : {Case{-1000, 0, 0.316228, 0.316228}, Case{0, -10000, 1, 0}, Case{0, 600, 0.501187, 1},
-                          Case{-301, -2000, 0.707107, 0.070795}, Case{0, 10000, 0, 1}}) {
+    for (const Case& c :
+         {Case{-1000, 0, 0.316228, 0.316228}, Case{0, -10000, 1, 0}, Case{0, 600, 0.501187, 1},
+          Case{-301, -2000, 0.707107, 0.070795}, Case{0, 10000, 0, 1}}) {
         SCOPED_TRACE(testing::Message() << c.Volume << " " << c.Balance);
         ASSERT_TRUE(song.SetVolume(c.Volume));
         ASSERT_TRUE(song.SetBalance(c.Balance));

@@ -2,35 +2,16 @@
 // Test support for real audio output: sine-wave files written with libsndfile into a fresh
 // temporary folder, and level measurements on the interleaved stereo mix of a loopback device.
 
+#include "tests/platform/null/TempFolder.h"
+
 #include <cmath>
-#include <filesystem>
 #include <numbers>
 #include <sndfile.h>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace tw::test {
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tarnwing-audio-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 struct Tone {
     std::vector<double> Hertz; // one per channel; 0 leaves that channel silent
@@ -83,13 +64,13 @@ inline double ToneLevel(const StereoBlock& block, Side side, double hertz) {
 
 inline double Peak(const StereoBlock& block, Side side) {
     double peak = 0;
-    for (size_t f = 0; f < block.Frames(); ++f) peak = std::max(peak, std::fabs(double(block.Samples[2 * f + side])));
+    for (size_t f = 0; f < block.Frames(); ++f)
+        peak = std::max(peak, std::fabs(double(block.Samples[2 * f + side])));
     return peak;
 }
 
 // Renders the next `seconds` of a loopback device (anything with Render and SampleRate).
-template <class Loopback>
-StereoBlock RenderSeconds(Loopback& device, double seconds) {
+template <class Loopback> StereoBlock RenderSeconds(Loopback& device, double seconds) {
     StereoBlock block;
     block.SampleRate = device.SampleRate();
     block.Samples.resize(2 * static_cast<size_t>(std::lround(seconds * block.SampleRate)));
