@@ -3,11 +3,10 @@
 
 #include "tools/assetgen/audio/synth/Levels.h"
 
-#include <gtest/gtest.h>
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
+#include <sndfile.h>
 #include <string>
 #include <vector>
 
@@ -38,7 +37,9 @@ Decoded Load(const std::string& name) {
     return decoded;
 }
 
-float Db(float level) { return GainToDb(level); }
+float Db(float level) {
+    return GainToDb(level);
+}
 
 struct Expected {
     const char* File;
@@ -50,15 +51,17 @@ struct Expected {
 // Songs: "Intro" plays on from second 55 after a game, so it needs well over a minute.
 // Effects: short; the transformation matches its animation of about one second.
 const Expected kFiles[] = {
-    {"FX_01.qdb", "Intro", 2, 90.0, 120.0},         {"FX_02.qdb", "Land", 2, 60.0, 120.0},
-    {"FX_03.qdb", "Flying", 2, 60.0, 120.0},        {"FX_04.qdb", "normal shot", 1, 0.05, 0.3},
-    {"FX_05.qdb", "water splash", 1, 0.2, 1.2},     {"FX_06.qdb", "charged shot", 1, 0.3, 1.5},
-    {"FX_07.qdb", "shield hit", 1, 0.1, 1.0},       {"FX_08.qdb", "ship destroyed", 1, 0.5, 3.0},
-    {"FX_09.qdb", "small explosion", 1, 0.2, 1.0},  {"FX_10.qdb", "big explosion", 1, 0.4, 2.0},
-    {"FX_11.qdb", "transformation", 1, 0.8, 1.5},   {"FX_12.qdb", "fuel pickup", 1, 0.15, 1.0},
+    {"FX_01.qdb", "Intro", 2, 90.0, 120.0},        {"FX_02.qdb", "Land", 2, 60.0, 120.0},
+    {"FX_03.qdb", "Flying", 2, 60.0, 120.0},       {"FX_04.qdb", "normal shot", 1, 0.05, 0.3},
+    {"FX_05.qdb", "water splash", 1, 0.2, 1.2},    {"FX_06.qdb", "charged shot", 1, 0.3, 1.5},
+    {"FX_07.qdb", "shield hit", 1, 0.1, 1.0},      {"FX_08.qdb", "ship destroyed", 1, 0.5, 3.0},
+    {"FX_09.qdb", "small explosion", 1, 0.2, 1.0}, {"FX_10.qdb", "big explosion", 1, 0.4, 2.0},
+    {"FX_11.qdb", "transformation", 1, 0.8, 1.5},  {"FX_12.qdb", "fuel pickup", 1, 0.15, 1.0},
 };
 
-void PrintTo(const Expected& expected, std::ostream* out) { *out << expected.File; }
+void PrintTo(const Expected& expected, std::ostream* out) {
+    *out << expected.File;
+}
 
 class GeneratedAudio : public testing::TestWithParam<Expected> {};
 

@@ -1,20 +1,19 @@
 // The tune text must read as written, and a miscounted bar or unknown chord must stop the
 // build with a message that says where, rather than shifting the rest of a song out of time.
 
-#include "tools/assetgen/audio/music/Arranger.h"
 #include "tools/assetgen/audio/music/NoteText.h"
+
+#include "tools/assetgen/audio/music/Arranger.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 
 namespace tw::audiogen {
 namespace {
 
-template <class F>
-std::string ErrorOf(F&& f) {
+template <class F> std::string ErrorOf(F&& f) {
     try {
         f();
     } catch (const std::invalid_argument& e) {
@@ -69,7 +68,7 @@ TEST(NoteText, ChordsShareTheirBar) {
 }
 
 TEST(NoteText, VoicingsStayInOneOctaveFromTheirLowestNote) {
-    EXPECT_EQ(CloseVoicing(ParseChord("C"), 55), (std::vector<int>{55, 60, 64}));   // G3 C4 E4
+    EXPECT_EQ(CloseVoicing(ParseChord("C"), 55), (std::vector<int>{55, 60, 64})); // G3 C4 E4
     EXPECT_EQ(CloseVoicing(ParseChord("Am7"), 55), (std::vector<int>{55, 57, 60, 64}));
     EXPECT_EQ(BassNote(ParseChord("D/F#"), 33), 42);
 }
@@ -90,10 +89,10 @@ TEST(Arranger, PatternsFollowTheChordsAndHoldThroughDashes) {
     const Score score = Arrange(sheet);
     const auto& bass = score.Parts[static_cast<std::size_t>(Part::Bass)];
     ASSERT_EQ(bass.size(), 4u);
-    EXPECT_EQ(bass[0].Pitch, 36);        // C2
-    EXPECT_EQ(bass[1].Pitch, 43);        // G2, the fifth of C
-    EXPECT_EQ(bass[2].Pitch, 43);        // G2, the root of G
-    EXPECT_EQ(bass[3].Pitch, 55);        // G3, an octave up
+    EXPECT_EQ(bass[0].Pitch, 36);         // C2
+    EXPECT_EQ(bass[1].Pitch, 43);         // G2, the fifth of C
+    EXPECT_EQ(bass[2].Pitch, 43);         // G2, the root of G
+    EXPECT_EQ(bass[3].Pitch, 55);         // G3, an octave up
     EXPECT_DOUBLE_EQ(bass[2].Start, 1.0); // a bar of 4/4 at 120 lasts 2 s
     EXPECT_NEAR(bass[0].Gate, 3 * 0.125 * 0.9, 1e-9);
     EXPECT_EQ(score.Frames, static_cast<std::size_t>(2 * kSampleRate));

@@ -1,23 +1,24 @@
 // The encoder's output must decode to what went in, and be the same bytes on every run so an
 // unchanged sound never shows up as a changed file.
 
-#include "tools/assetgen/audio/output/OggPages.h"
 #include "tools/assetgen/audio/output/OggVorbis.h"
 
-#include <gtest/gtest.h>
-#include <sndfile.h>
+#include "tools/assetgen/audio/output/OggPages.h"
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <sndfile.h>
 
 namespace tw::audiogen {
 namespace {
 
 Mono Tone(std::size_t frames, double hz) {
     Mono tone(frames);
-    for (std::size_t i = 0; i < frames; ++i) tone[i] = 0.5f * static_cast<float>(std::sin(6.2831853 * hz * i / kSampleRate));
+    for (std::size_t i = 0; i < frames; ++i)
+        tone[i] = 0.5f * static_cast<float>(std::sin(6.2831853 * hz * i / kSampleRate));
     return tone;
 }
 

@@ -29,13 +29,15 @@ constexpr std::array<AudioAsset, 12> kAssets = {{
 using SongMaker = SongSheet (*)();
 using EffectMaker = Mono (*)();
 constexpr std::array<SongMaker, 3> kSongs = {IntroSong, LandSong, FlyingSong};
-constexpr std::array<EffectMaker, 9> kEffects = {NormalShot,     WaterSplash,    ChargedShot,
-                                                  ShieldHit,      ShipDestroyed,  SmallExplosion,
-                                                  BigExplosion,   Transformation, FuelPickup};
+constexpr std::array<EffectMaker, 9> kEffects = {NormalShot,   WaterSplash,    ChargedShot,
+                                                 ShieldHit,    ShipDestroyed,  SmallExplosion,
+                                                 BigExplosion, Transformation, FuelPickup};
 
 } // namespace
 
-std::span<const AudioAsset> AudioAssets() { return kAssets; }
+std::span<const AudioAsset> AudioAssets() {
+    return kAssets;
+}
 
 std::vector<Mono> RenderAsset(std::size_t index) {
     if (index >= kAssets.size()) throw std::out_of_range("no audio asset " + std::to_string(index));

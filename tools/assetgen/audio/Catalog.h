@@ -11,9 +11,9 @@
 namespace tw::audiogen {
 
 struct AudioAsset {
-    std::string_view FileName;  // inside the FX folder
+    std::string_view FileName; // inside the FX folder
     std::string_view Title;
-    bool IsSong;                // songs are stereo and loop; effects are mono one-shots
+    bool IsSong; // songs are stereo and loop; effects are mono one-shots
 };
 
 std::span<const AudioAsset> AudioAssets();

@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(outputDir, error);
     if (error) {
-        std::fprintf(stderr, "%s: cannot create %s: %s\n", argv[0], outputDir.c_str(), error.message().c_str());
+        std::fprintf(stderr, "%s: cannot create %s: %s\n", argv[0], outputDir.c_str(),
+                     error.message().c_str());
         return 1;
     }
 
@@ -59,7 +60,8 @@ int main(int argc, char** argv) {
             try {
                 const std::vector<tw::audiogen::Mono> channels = tw::audiogen::RenderAsset(todo[n]);
                 std::vector<const tw::audiogen::Mono*> views;
-                for (const auto& channel : channels) views.push_back(&channel);
+                for (const auto& channel : channels)
+                    views.push_back(&channel);
                 tw::audiogen::WriteFileAtomically(outputDir / asset.FileName,
                                                   tw::audiogen::EncodeOggVorbis(views, kVorbisQuality));
             } catch (const std::exception& e) {
@@ -73,8 +75,10 @@ int main(int argc, char** argv) {
     // The longest jobs (the songs) come first, so two workers finish close together.
     std::vector<std::thread> workers;
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 2u);
-    for (unsigned i = 0; i < threads; ++i) workers.emplace_back(worker);
-    for (std::thread& t : workers) t.join();
+    for (unsigned i = 0; i < threads; ++i)
+        workers.emplace_back(worker);
+    for (std::thread& t : workers)
+        t.join();
     if (failed) return 1;
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -11,15 +11,16 @@ namespace tw::audiogen {
 Layer Thump(double start, float fromHz, float toHz, double length, float gain);
 
 // Noise through a filter whose cutoff moves along `cutoff`, fading out over `length`.
-Layer NoiseBurst(double start, double length, FilterMode filter, Curve cutoff, float gain, std::uint32_t seed);
+Layer NoiseBurst(double start, double length, FilterMode filter, Curve cutoff, float gain,
+                 std::uint32_t seed);
 
 // An explosion: a crunchy noise blast that darkens as it dies, a thump and a rumble.
 // `size` 1 is a small one; larger sizes last longer and reach lower.
 std::vector<Layer> Explosion(double start, float size, std::uint32_t seed);
 
 struct EffectMix {
-    float LoudnessDb;        // RMS of the loudest 50 ms, in dB below full scale
-    float Room = 0.0f;       // how much reverb
+    float LoudnessDb;  // RMS of the loudest 50 ms, in dB below full scale
+    float Room = 0.0f; // how much reverb
     float RoomSize = 0.5f;
 };
 

@@ -8,11 +8,13 @@ namespace tw::audiogen {
 Mono Transformation() {
     constexpr double kLock = 0.92;
     auto clunk = [](double at, float hz) {
-        return std::vector<Layer>{
-            Thump(at, hz, hz * 0.5f, 0.12, 0.9f),
-            {.Start = at, .Pitch = Curve(hz * 9.0f), .Level = {{0.0, 0.0f}, {0.002, 0.35f}, {0.15, 0.0f}},
-             .FmRatio = 2.76f, .FmIndex = 3.0f},
-            NoiseBurst(at, 0.04, FilterMode::BandPass, Curve(2200.0f), 0.5f, 43)};
+        return std::vector<Layer>{Thump(at, hz, hz * 0.5f, 0.12, 0.9f),
+                                  {.Start = at,
+                                   .Pitch = Curve(hz * 9.0f),
+                                   .Level = {{0.0, 0.0f}, {0.002, 0.35f}, {0.15, 0.0f}},
+                                   .FmRatio = 2.76f,
+                                   .FmIndex = 3.0f},
+                                  NoiseBurst(at, 0.04, FilterMode::BandPass, Curve(2200.0f), 0.5f, 43)};
     };
     std::vector<Layer> layers = clunk(0.0, 180.0f);
     Append(layers, clunk(kLock, 140.0f));

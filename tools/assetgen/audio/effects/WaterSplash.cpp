@@ -7,7 +7,8 @@ namespace tw::audiogen {
 Mono WaterSplash() {
     std::vector<Layer> layers{
         {.Pitch = {{0.0, 520.0f}, {0.07, 170.0f}}, .Level = {{0.0, 0.0f}, {0.004, 0.9f}, {0.09, 0.0f}}},
-        NoiseBurst(0.0, 0.55, FilterMode::BandPass, {{0.0, 1400.0f}, {0.08, 3200.0f}, {0.55, 900.0f}}, 1.0f, 17),
+        NoiseBurst(0.0, 0.55, FilterMode::BandPass, {{0.0, 1400.0f}, {0.08, 3200.0f}, {0.55, 900.0f}}, 1.0f,
+                   17),
         NoiseBurst(0.02, 0.3, FilterMode::HighPass, Curve(6000.0f), 0.35f, 19),
     };
     // Droplets: tiny rising blips, scattered the way spray lands.
@@ -15,8 +16,12 @@ Mono WaterSplash() {
         double At;
         float Hz;
     };
-    for (const Drop drop : {Drop{0.14, 1300.0f}, {0.21, 1900.0f}, {0.26, 1550.0f}, {0.34, 2300.0f},
-                            {0.41, 1700.0f}, {0.52, 2100.0f}})
+    for (const Drop drop : {Drop{0.14, 1300.0f},
+                            {0.21, 1900.0f},
+                            {0.26, 1550.0f},
+                            {0.34, 2300.0f},
+                            {0.41, 1700.0f},
+                            {0.52, 2100.0f}})
         layers.push_back({.Start = drop.At,
                           .Pitch = {{0.0, drop.Hz}, {0.035, drop.Hz * 1.8f}},
                           .Level = {{0.0, 0.0f}, {0.002, 0.3f}, {0.04, 0.0f}}});

@@ -49,9 +49,11 @@ public:
         if (!section_.Counter.empty()) AddLine(Part::Counter, ParseMelody(section_.Counter, bars));
         if (section_.Pad) AddPad();
         if (!section_.Bass.empty())
-            WalkPattern(section_.Bass, [this](int step, int length, char mark) { AddBass(step, length, mark); });
+            WalkPattern(section_.Bass,
+                        [this](int step, int length, char mark) { AddBass(step, length, mark); });
         if (!section_.Arp.empty())
-            WalkPattern(section_.Arp, [this](int step, int length, char mark) { AddArp(step, length, mark); });
+            WalkPattern(section_.Arp,
+                        [this](int step, int length, char mark) { AddArp(step, length, mark); });
         AddDrums(bars);
     }
 
@@ -74,16 +76,19 @@ private:
     }
 
     void AddLine(Part part, const std::vector<MelodyNote>& notes) {
-        for (const MelodyNote& note : notes) Add(part, note.Step, note.Length, note.Pitch, Accent(note.Step), 0.94);
+        for (const MelodyNote& note : notes)
+            Add(part, note.Step, note.Length, note.Pitch, Accent(note.Step), 0.94);
     }
 
     void AddPad() {
         for (std::size_t i = 0; i < chords_.size(); ++i) {
             int length = chords_[i].Length;
             // A chord written again is held on, not struck again.
-            while (i + 1 < chords_.size() && chords_[i + 1].Harmony == chords_[i].Harmony) length += chords_[++i].Length;
+            while (i + 1 < chords_.size() && chords_[i + 1].Harmony == chords_[i].Harmony)
+                length += chords_[++i].Length;
             const int step = chords_[i].Step + chords_[i].Length - length;
-            for (int pitch : CloseVoicing(chords_[i].Harmony, sheet_.PadLow)) Add(Part::Pad, step, length, pitch, 0.7f, 1.0);
+            for (int pitch : CloseVoicing(chords_[i].Harmony, sheet_.PadLow))
+                Add(Part::Pad, step, length, pitch, 0.7f, 1.0);
         }
     }
 
@@ -96,7 +101,8 @@ private:
             const char c = mark(step);
             if (c == '.' || c == '-') continue;
             int length = 1;
-            while (step + length < steps_ && mark(step + length) == '-') ++length;
+            while (step + length < steps_ && mark(step + length) == '-')
+                ++length;
             play(step, length, c);
         }
     }
@@ -125,7 +131,8 @@ private:
     }
 
     void AddArp(int step, int length, char mark) {
-        if (mark < '0' || mark > '9') throw std::invalid_argument(std::string("unknown arpeggio mark '") + mark + "'");
+        if (mark < '0' || mark > '9')
+            throw std::invalid_argument(std::string("unknown arpeggio mark '") + mark + "'");
         const std::vector<int> notes = CloseVoicing(ChordAt(step), sheet_.PadLow + 12);
         const auto index = static_cast<std::size_t>(mark - '0');
         const int pitch = notes[index % notes.size()] + 12 * static_cast<int>(index / notes.size());
@@ -142,10 +149,11 @@ private:
                 const std::string pattern = ParsePattern(line.Pattern);
                 for (int step = 0; step < kStepsPerBar; ++step) {
                     const int at = fill ? step : bar * kStepsPerBar + step;
-                    const float velocity = DrumVelocity(pattern[static_cast<std::size_t>(at) % pattern.size()]);
+                    const float velocity =
+                        DrumVelocity(pattern[static_cast<std::size_t>(at) % pattern.size()]);
                     if (velocity > 0)
-                        score_.Drums.push_back({line.Which, Seconds(bar * kStepsPerBar + step),
-                                                velocity * section_.Energy});
+                        score_.Drums.push_back(
+                            {line.Which, Seconds(bar * kStepsPerBar + step), velocity * section_.Energy});
                 }
             }
         }
@@ -171,8 +179,8 @@ Score Arrange(const SongSheet& sheet) {
             section.Arrange();
             step += section.Steps();
         } catch (const std::invalid_argument& e) {
-            throw std::invalid_argument(std::string(sheet.Title) + ", section " + std::to_string(i + 1) + ", " +
-                                        e.what());
+            throw std::invalid_argument(std::string(sheet.Title) + ", section " + std::to_string(i + 1) +
+                                        ", " + e.what());
         }
     }
     score.Frames = FramesOf(step * 60.0 / sheet.Tempo / 4.0);

@@ -7,12 +7,12 @@ namespace tw::audiogen {
 
 struct DrumHit {
     Drum Which;
-    double Time;     // seconds
+    double Time; // seconds
     float Velocity;
 };
 
 struct Score {
-    std::size_t Frames = 0;  // the song's exact length; the loop point
+    std::size_t Frames = 0; // the song's exact length; the loop point
     std::array<std::vector<Note>, kPartCount> Parts;
     std::vector<DrumHit> Drums;
 };

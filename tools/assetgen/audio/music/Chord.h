@@ -7,9 +7,9 @@
 namespace tw::audiogen {
 
 struct Chord {
-    int Root = 0;            // pitch class, 0 = C
-    std::vector<int> Tones;  // semitones above the root, lowest first
-    int Bass = 0;            // pitch class of the bass note: the root unless written after a slash
+    int Root = 0;           // pitch class, 0 = C
+    std::vector<int> Tones; // semitones above the root, lowest first
+    int Bass = 0;           // pitch class of the bass note: the root unless written after a slash
 
     bool operator==(const Chord&) const = default;
 };

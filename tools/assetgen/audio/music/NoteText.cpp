@@ -35,7 +35,9 @@ int ParseCount(std::string_view digits, std::string_view token) {
     return value;
 }
 
-std::string InBar(std::size_t bar, const std::string& what) { return "bar " + std::to_string(bar + 1) + ": " + what; }
+std::string InBar(std::size_t bar, const std::string& what) {
+    return "bar " + std::to_string(bar + 1) + ": " + what;
+}
 
 } // namespace
 
@@ -89,8 +91,8 @@ std::vector<TimedChord> ParseChords(std::string_view text) {
     for (std::size_t bar = 0; bar < barTexts.size(); ++bar) {
         const std::vector<std::string_view> symbols = Words(barTexts[bar]);
         if (symbols.empty() || kStepsPerBar % symbols.size() != 0)
-            throw std::invalid_argument(InBar(bar, "needs 1, 2, 4, 8 or 16 chords, has " +
-                                                       std::to_string(symbols.size())));
+            throw std::invalid_argument(
+                InBar(bar, "needs 1, 2, 4, 8 or 16 chords, has " + std::to_string(symbols.size())));
         const int length = kStepsPerBar / static_cast<int>(symbols.size());
         for (std::size_t i = 0; i < symbols.size(); ++i) {
             try {
@@ -109,8 +111,8 @@ std::string ParsePattern(std::string_view text) {
     for (char c : text)
         if (c != ' ') pattern += c;
     if (pattern.empty() || pattern.size() % kStepsPerBar != 0)
-        throw std::invalid_argument("pattern '" + std::string(text) + "' is " + std::to_string(pattern.size()) +
-                                    " steps, not a whole number of bars");
+        throw std::invalid_argument("pattern '" + std::string(text) + "' is " +
+                                    std::to_string(pattern.size()) + " steps, not a whole number of bars");
     return pattern;
 }
 

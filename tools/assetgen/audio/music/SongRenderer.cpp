@@ -1,8 +1,8 @@
 #include "tools/assetgen/audio/music/SongRenderer.h"
 
 #include "tools/assetgen/audio/music/Arranger.h"
-#include "tools/assetgen/audio/synth/EffectRun.h"
 #include "tools/assetgen/audio/synth/Echo.h"
+#include "tools/assetgen/audio/synth/EffectRun.h"
 #include "tools/assetgen/audio/synth/Levels.h"
 #include "tools/assetgen/audio/synth/Reverb.h"
 
@@ -13,7 +13,7 @@ namespace tw::audiogen {
 namespace {
 
 // Music sits under the effects: loud enough to carry, with room left for explosions.
-constexpr float kMusicRmsDb = -17.0f;
+constexpr float kMusicRmsDb = -18.0f;
 constexpr float kClipKnee = 0.6f;
 constexpr float kCeiling = 0.87f; // about -1.2 dBFS, so the lossy encoder's overshoot stays clear of 0 dB
 constexpr double kReverbWarmup = 6.0;
@@ -31,9 +31,9 @@ void PlaceDrums(const std::vector<DrumHit>& hits, const DrumKit& kit, Stereo& ou
     for (const DrumHit& hit : hits) {
         const Mono& sample = kit.Sample(hit.Which);
         const PanGains pan = Pan(DrumKit::PanOf(hit.Which));
-        const std::size_t start = FramesOf(hit.Time);
-        for (std::size_t i = 0; i < sample.size(); ++i) {
-            const std::size_t at = (start + i) % total;
+        std::size_t at = FramesOf(hit.Time) % total;
+        for (std::size_t i = 0; i < sample.size(); ++i, ++at) {
+            if (at == total) at = 0; // a hit at the very end rings on at the start
             out.Left[at] += sample[i] * hit.Velocity * pan.Left;
             out.Right[at] += sample[i] * hit.Velocity * pan.Right;
         }

@@ -17,7 +17,8 @@ const std::array<std::uint32_t, 256>& ChecksumTable() {
         std::array<std::uint32_t, 256> t{};
         for (std::uint32_t i = 0; i < 256; ++i) {
             std::uint32_t r = i << 24;
-            for (int bit = 0; bit < 8; ++bit) r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
+            for (int bit = 0; bit < 8; ++bit)
+                r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
             t[i] = r;
         }
         return t;
@@ -26,14 +27,16 @@ const std::array<std::uint32_t, 256>& ChecksumTable() {
 }
 
 void PutLittleEndian(std::uint8_t* at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 } // namespace
 
 std::uint32_t OggChecksum(std::span<const std::uint8_t> bytes) {
     std::uint32_t crc = 0;
-    for (std::uint8_t b : bytes) crc = (crc << 8) ^ ChecksumTable()[((crc >> 24) ^ b) & 0xFF];
+    for (std::uint8_t b : bytes)
+        crc = (crc << 8) ^ ChecksumTable()[((crc >> 24) ^ b) & 0xFF];
     return crc;
 }
 
@@ -46,7 +49,8 @@ void SetOggSerial(std::span<std::uint8_t> file, std::uint32_t serial) {
         if (file.size() - at < kHeaderSize + segments)
             throw std::runtime_error("Ogg page at byte " + std::to_string(at) + " is cut short");
         std::size_t body = 0;
-        for (std::size_t i = 0; i < segments; ++i) body += file[at + kHeaderSize + i];
+        for (std::size_t i = 0; i < segments; ++i)
+            body += file[at + kHeaderSize + i];
         const std::size_t pageSize = kHeaderSize + segments + body;
         if (file.size() - at < pageSize)
             throw std::runtime_error("Ogg page at byte " + std::to_string(at) + " is cut short");

@@ -2,12 +2,11 @@
 
 #include "tools/assetgen/audio/output/OggPages.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <sndfile.h>
 #include <stdexcept>
 #include <string>
 
@@ -22,14 +21,16 @@ struct MemoryFile {
     sf_count_t Position = 0;
 };
 
-MemoryFile& Of(void* user) { return *static_cast<MemoryFile*>(user); }
+MemoryFile& Of(void* user) {
+    return *static_cast<MemoryFile*>(user);
+}
 
 SF_VIRTUAL_IO MemoryIo() {
     SF_VIRTUAL_IO io{};
     io.get_filelen = [](void* user) -> sf_count_t { return static_cast<sf_count_t>(Of(user).Bytes.size()); };
     io.seek = [](sf_count_t offset, int whence, void* user) -> sf_count_t {
         MemoryFile& file = Of(user);
-        const sf_count_t base = whence == SEEK_CUR ? file.Position
+        const sf_count_t base = whence == SEEK_CUR   ? file.Position
                                 : whence == SEEK_END ? static_cast<sf_count_t>(file.Bytes.size())
                                                      : 0;
         file.Position = std::max<sf_count_t>(0, base + offset);
@@ -69,8 +70,10 @@ std::vector<std::uint8_t> EncodeOggVorbis(const std::vector<const Mono*>& channe
     info.samplerate = kSampleRate;
     info.channels = static_cast<int>(channels.size());
     info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
-    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> sound(sf_open_virtual(&io, SFM_WRITE, &info, &file), sf_close);
-    if (!sound) throw std::runtime_error(std::string("cannot start the Ogg Vorbis encoder: ") + sf_strerror(nullptr));
+    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> sound(sf_open_virtual(&io, SFM_WRITE, &info, &file),
+                                                      sf_close);
+    if (!sound)
+        throw std::runtime_error(std::string("cannot start the Ogg Vorbis encoder: ") + sf_strerror(nullptr));
     sf_command(sound.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
 
     constexpr std::size_t kChunk = 4096;
@@ -78,12 +81,15 @@ std::vector<std::uint8_t> EncodeOggVorbis(const std::vector<const Mono*>& channe
     for (std::size_t done = 0; done < frames; done += kChunk) {
         const std::size_t n = std::min(kChunk, frames - done);
         for (std::size_t i = 0; i < n; ++i)
-            for (std::size_t c = 0; c < channels.size(); ++c) interleaved[i * channels.size() + c] = (*channels[c])[done + i];
-        if (sf_writef_float(sound.get(), interleaved.data(), static_cast<sf_count_t>(n)) != static_cast<sf_count_t>(n))
+            for (std::size_t c = 0; c < channels.size(); ++c)
+                interleaved[i * channels.size() + c] = (*channels[c])[done + i];
+        if (sf_writef_float(sound.get(), interleaved.data(), static_cast<sf_count_t>(n)) !=
+            static_cast<sf_count_t>(n))
             throw std::runtime_error(std::string("Ogg Vorbis encoding failed: ") + sf_strerror(sound.get()));
     }
     // Closing flushes the last pages, so its failure matters too.
-    if (sf_close(sound.release()) != 0) throw std::runtime_error("Ogg Vorbis encoding failed at the end of the stream");
+    if (sf_close(sound.release()) != 0)
+        throw std::runtime_error("Ogg Vorbis encoding failed at the end of the stream");
     SetOggSerial(file.Bytes, kStreamSerial);
     return std::move(file.Bytes);
 }

@@ -23,8 +23,9 @@ const Groove kLandFill = {{Drum::Kick, "X... .... X... ...."},
 
 constexpr std::string_view kBounce = "R-.R -.5- R-.R -.8-";
 constexpr std::string_view kWalkArp = "0-1-2-1-0-1-2-1-";
-constexpr std::string_view kAnswerStart = "r/12 d5/2 b4/2 | r/12 a4/2 f#4/2 | r/12 b4/2 g4/2 | r/8 g4/4 e4/4 | "
-                                          "r/12 d5/2 b4/2 | r/12 a4/2 f#4/2 | r/8 g4/4 c5/4 | ";
+constexpr std::string_view kAnswerStart =
+    "r/12 d5/2 b4/2 | r/12 a4/2 f#4/2 | r/12 b4/2 g4/2 | r/8 g4/4 e4/4 | "
+    "r/12 d5/2 b4/2 | r/12 a4/2 f#4/2 | r/8 g4/4 c5/4 | ";
 constexpr std::string_view kThemeStart = "g4/3 a4/1 b4/4 d5/4 b4/4 | a4/3 b4/1 a4/4 f#4/4 d4/4 | "
                                          "e4/3 f#4/1 g4/4 b4/4 e5/4 | e5/6 d5/2 c5/8 | "
                                          "g4/3 a4/1 b4/4 d5/4 g5/4 | f#5/6 e5/2 d5/4 a4/4 | ";
@@ -34,20 +35,25 @@ constexpr std::string_view kThemeStart = "g4/3 a4/1 b4/4 d5/4 b4/4 | a4/3 b4/1 a
 SongSheet LandSong() {
     // The theme ends open (on D) the first and last time, closed (on G) in between.
     static const std::string kThemeOpen = std::string(kThemeStart) + "c5/3 d5/1 e5/4 g5/4 e5/4 | d5/12 r/4";
-    static const std::string kThemeClosed = std::string(kThemeStart) + "c5/3 d5/1 e5/4 d5/4 c5/4 | b4/6 a4/2 g4/8";
+    static const std::string kThemeClosed =
+        std::string(kThemeStart) + "c5/3 d5/1 e5/4 d5/4 c5/4 | b4/6 a4/2 g4/8";
     // The marimba's answers in the rests of the theme.
     static const std::string kAnswerClosed = std::string(kAnswerStart) + "r/8 d5/4 b4/4";
     static const std::string kAnswerOpen = std::string(kAnswerStart) + "r/8 a4/4 f#4/4";
 
-    SongSheet song{.Title = "Land", .Tempo = 116.0,
-                   .Players = {
-                       .Lead = {.Sound = ChipLead(), .Level = 1.0f, .Reverb = 0.25f, .Echo = 0.15f},
-                       .Counter = {.Sound = Marimba(), .Level = 0.85f, .Pan = -0.3f, .Reverb = 0.25f},
-                       .Pad = {.Sound = StringPad(), .Level = 1.0f, .Reverb = 0.3f},
-                       .Bass = {.Sound = RoundBass(), .Level = 1.0f, .Reverb = 0.0f},
-                       .Arp = {.Sound = Pluck(), .Level = 0.55f, .Pan = 0.35f, .Reverb = 0.2f, .Echo = 0.2f},
-                   },
-                   .PadLow = 48, .BassLow = 33, .RoomSize = 0.6f};
+    SongSheet song{
+        .Title = "Land",
+        .Tempo = 116.0,
+        .Players =
+            {
+                .Lead = {.Sound = ChipLead(), .Level = 1.0f, .Reverb = 0.25f, .Echo = 0.15f},
+                .Counter = {.Sound = Marimba(), .Level = 0.85f, .Pan = -0.3f, .Reverb = 0.25f},
+                .Pad = {.Sound = StringPad(), .Level = 1.0f, .Reverb = 0.3f},
+                .Bass = {.Sound = RoundBass(), .Level = 1.0f, .Reverb = 0.0f},
+                .Arp = {.Sound = Pluck(), .Level = 0.55f, .Pan = 0.35f, .Reverb = 0.2f, .Echo = 0.2f},
+            },
+        .PadLow = 48,
+        .RoomSize = 0.6f};
 
     const Section theme{.Chords = "G | D/F# | Em | C | G | D | C | D",
                         .Melody = kThemeOpen,

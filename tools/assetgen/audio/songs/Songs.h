@@ -5,8 +5,8 @@
 
 namespace tw::audiogen {
 
-SongSheet IntroSong();   // "Intro": the title theme
-SongSheet LandSong();    // "Land": walking on the ground
-SongSheet FlyingSong();  // "Flying": in the air
+SongSheet IntroSong();  // "Intro": the title theme
+SongSheet LandSong();   // "Land": walking on the ground
+SongSheet FlyingSong(); // "Flying": in the air
 
 } // namespace tw::audiogen

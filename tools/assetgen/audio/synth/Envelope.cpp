@@ -32,7 +32,8 @@ float Adsr::Level(double t, double gate) const {
 Curve::Curve(std::initializer_list<Point> points) : points_(points) {
     if (points_.empty()) throw std::invalid_argument("a curve needs at least one point");
     for (std::size_t i = 1; i < points_.size(); ++i)
-        if (points_[i].Time < points_[i - 1].Time) throw std::invalid_argument("curve points must not go back in time");
+        if (points_[i].Time < points_[i - 1].Time)
+            throw std::invalid_argument("curve points must not go back in time");
 }
 
 Curve::Span Curve::Find(double t) const {

@@ -8,10 +8,10 @@
 namespace tw::audiogen {
 
 struct Adsr {
-    float Attack = 0.005f;  // seconds from 0 to full level
-    float Decay = 0.1f;     // seconds from full level down to the sustain level
-    float Sustain = 1.0f;   // level held while the note is down
-    float Release = 0.05f;  // seconds from the level at note-off down to silence
+    float Attack = 0.005f; // seconds from 0 to full level
+    float Decay = 0.1f;    // seconds from full level down to the sustain level
+    float Sustain = 1.0f;  // level held while the note is down
+    float Release = 0.05f; // seconds from the level at note-off down to silence
 
     // Level at `t` seconds after the note starts, for a note held `gate` seconds.
     float Level(double t, double gate) const;

@@ -10,7 +10,9 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-float ClampCutoff(float hz) { return std::clamp(hz, 10.0f, 0.45f * kSampleRate); }
+float ClampCutoff(float hz) {
+    return std::clamp(hz, 10.0f, 0.45f * kSampleRate);
+}
 
 } // namespace
 

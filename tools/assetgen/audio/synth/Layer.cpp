@@ -18,7 +18,8 @@ void AddLayer(const Layer& layer, Mono& out) {
         const double t = static_cast<double>(i) / kSampleRate;
         if (i % 32 == 0) filter.Tune(layer.Cutoff.AtExp(t), layer.Resonance);
         const double hz = layer.Pitch.AtExp(t);
-        const double offset = layer.FmIndex > 0 ? layer.FmIndex / kTwoPi * modulator.Next(hz * layer.FmRatio) : 0.0;
+        const double offset =
+            layer.FmIndex > 0 ? layer.FmIndex / kTwoPi * modulator.Next(hz * layer.FmRatio) : 0.0;
         float s = filter.Process(source.Next(hz, offset));
         if (layer.TremoloDepth > 0) {
             // A smoothed square chop: hard enough to rattle, soft enough not to click.
@@ -33,9 +34,11 @@ void AddLayer(const Layer& layer, Mono& out) {
 
 Mono RenderLayers(const std::vector<Layer>& layers) {
     double length = 0.0;
-    for (const Layer& layer : layers) length = std::max(length, layer.Start + layer.Level.End());
+    for (const Layer& layer : layers)
+        length = std::max(length, layer.Start + layer.Level.End());
     Mono out(FramesOf(length) + 1, 0.0f);
-    for (const Layer& layer : layers) AddLayer(layer, out);
+    for (const Layer& layer : layers)
+        AddLayer(layer, out);
     return out;
 }
 

@@ -7,14 +7,16 @@ namespace tw::audiogen {
 
 float Peak(std::span<const float> samples) {
     float peak = 0.0f;
-    for (float s : samples) peak = std::max(peak, std::fabs(s));
+    for (float s : samples)
+        peak = std::max(peak, std::fabs(s));
     return peak;
 }
 
 float Rms(std::span<const float> samples) {
     if (samples.empty()) return 0.0f;
     double sum = 0.0;
-    for (float s : samples) sum += static_cast<double>(s) * s;
+    for (float s : samples)
+        sum += static_cast<double>(s) * s;
     return static_cast<float>(std::sqrt(sum / samples.size()));
 }
 
@@ -31,7 +33,8 @@ float LoudestRms(std::span<const float> samples, double windowSeconds) {
 }
 
 void Scale(std::span<float> samples, float gain) {
-    for (float& s : samples) s *= gain;
+    for (float& s : samples)
+        s *= gain;
 }
 
 void SoftClip(std::span<float> samples, float knee, float ceiling) {
@@ -48,8 +51,10 @@ void FadeEnds(std::span<float> samples, double inSeconds, double outSeconds) {
     auto ramp = [](std::size_t i, std::size_t n) {
         return static_cast<float>(0.5 - 0.5 * std::cos(3.14159265358979 * (i + 0.5) / n));
     };
-    for (std::size_t i = 0; i < in; ++i) samples[i] *= ramp(i, in);
-    for (std::size_t i = 0; i < out; ++i) samples[samples.size() - 1 - i] *= ramp(i, out);
+    for (std::size_t i = 0; i < in; ++i)
+        samples[i] *= ramp(i, in);
+    for (std::size_t i = 0; i < out; ++i)
+        samples[samples.size() - 1 - i] *= ramp(i, out);
 }
 
 } // namespace tw::audiogen

@@ -22,7 +22,9 @@ double PolyBlep(double t, double dt) {
     return 0.0;
 }
 
-double Wrap(double phase) { return phase - std::floor(phase); }
+double Wrap(double phase) {
+    return phase - std::floor(phase);
+}
 
 } // namespace
 
@@ -32,7 +34,8 @@ Oscillator::Oscillator(Wave wave, double phase, float width, std::uint32_t seed)
 }
 
 float Oscillator::Next(double hz, double phaseOffset) {
-    const double dt = std::fmin(std::fabs(hz) / kSampleRate, 0.5);
+    const double step = hz / kSampleRate;
+    const double dt = step < 0.5 ? (step < 0 ? -step : step) : 0.5;
     const double t = phase_;
     double out = 0.0;
     switch (wave_) {
@@ -50,11 +53,14 @@ float Oscillator::Next(double hz, double phaseOffset) {
         out = (t < width_ ? 1.0 : -1.0) + PolyBlep(t, dt) - PolyBlep(Wrap(t + 1.0 - width_), dt);
         break;
     case Wave::Noise:
-        if (hz >= kSampleRate || t + hz / kSampleRate >= 1.0 || held_ == 0.0f) held_ = noise_.Next();
+        if (step >= 1.0 || t + step >= 1.0 || held_ == 0.0f) held_ = noise_.Next();
         out = held_;
         break;
     }
-    phase_ = Wrap(t + hz / kSampleRate);
+    // Steps stay below one cycle, so one subtraction wraps the phase.
+    phase_ = t + step;
+    if (phase_ >= 1.0) phase_ -= 1.0;
+    if (phase_ < 0.0) phase_ += 1.0;
     return static_cast<float>(out);
 }
 

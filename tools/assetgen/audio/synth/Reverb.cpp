@@ -32,13 +32,16 @@ float Reverb::AllPass::Process(float x) {
 
 float Reverb::Side::Process(float x, float feedback, float damping) {
     float sum = 0.0f;
-    for (Comb& comb : Combs) sum += comb.Process(x, feedback, damping);
-    for (AllPass& pass : AllPasses) sum = pass.Process(sum);
+    for (Comb& comb : Combs)
+        sum += comb.Process(x, feedback, damping);
+    for (AllPass& pass : AllPasses)
+        sum = pass.Process(sum);
     return sum;
 }
 
 Reverb::Reverb(float size, float damping, float preDelaySeconds)
-    : feedback_(0.7f + 0.28f * std::clamp(size, 0.0f, 1.0f)), damping_(0.4f * std::clamp(damping, 0.0f, 1.0f)),
+    : feedback_(0.7f + 0.28f * std::clamp(size, 0.0f, 1.0f)),
+      damping_(0.4f * std::clamp(damping, 0.0f, 1.0f)),
       preDelay_(std::max<std::size_t>(1, FramesOf(preDelaySeconds))), lowCut_(FilterMode::HighPass, 180.0f) {
     for (std::size_t i = 0; i < kCombDelays.size(); ++i) {
         left_.Combs[i].Buffer.assign(kCombDelays[i], 0.0f);

@@ -25,10 +25,16 @@ inline std::size_t FramesOf(double seconds) {
 }
 
 // MIDI note numbers: 69 is A4 at 440 Hz, 60 is middle C.
-inline double PitchToHz(double pitch) { return 440.0 * std::exp2((pitch - 69.0) / 12.0); }
+inline double PitchToHz(double pitch) {
+    return 440.0 * std::exp2((pitch - 69.0) / 12.0);
+}
 
-inline float DbToGain(float db) { return std::pow(10.0f, db / 20.0f); }
-inline float GainToDb(float gain) { return gain > 0 ? 20.0f * std::log10(gain) : -200.0f; }
+inline float DbToGain(float db) {
+    return std::pow(10.0f, db / 20.0f);
+}
+inline float GainToDb(float gain) {
+    return gain > 0 ? 20.0f * std::log10(gain) : -200.0f;
+}
 
 // Constant-power pan: -1 is hard left, 0 the centre, 1 hard right.
 struct PanGains {

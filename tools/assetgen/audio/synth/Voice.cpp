@@ -10,10 +10,13 @@ namespace {
 constexpr double kTwoPi = 6.283185307179586;
 constexpr std::size_t kControlInterval = 32; // samples between filter retunes
 
-float Saturate(float x, float drive) {
-    if (drive <= 0) return x;
-    const float k = 1.0f + drive;
-    return std::tanh(x * k) / std::tanh(k);
+// A rational stand-in for tanh (exact enough below 3, flat beyond): warm, and far cheaper
+// than the library call made twice a sample for every driven note.
+float SoftTanh(float x) {
+    if (x > 3.0f) return 1.0f;
+    if (x < -3.0f) return -1.0f;
+    const float x2 = x * x;
+    return x * (27.0f + x2) / (27.0f + 9.0f * x2);
 }
 
 // Each note starts its oscillators at different but reproducible phases.
@@ -42,9 +45,10 @@ void RenderNote(const Patch& patch, const Note& note, Stereo& out, bool wrap) {
     for (int c = 0; c < copies; ++c) {
         const double spread = copies == 1 ? 0.0 : (static_cast<double>(c) / (copies - 1)) * 2.0 - 1.0;
         const std::uint32_t seed = NoteSeed(note, c);
-        unison.push_back({Oscillator(patch.Shape, (seed % 1000) / 1000.0, patch.Width, seed),
-                          std::exp2(spread * patch.Detune / 2400.0),
-                          Pan(std::clamp(note.Pan + static_cast<float>(spread) * patch.Spread, -1.0f, 1.0f))});
+        unison.push_back(
+            {Oscillator(patch.Shape, (seed % 1000) / 1000.0, patch.Width, seed),
+             std::exp2(spread * patch.Detune / 2400.0),
+             Pan(std::clamp(note.Pan + static_cast<float>(spread) * patch.Spread, -1.0f, 1.0f))});
     }
     const float copyGain = 1.0f / std::sqrt(static_cast<float>(copies));
     Oscillator second(patch.Second, 0.0, 0.5f, NoteSeed(note, 99));
@@ -55,11 +59,14 @@ void RenderNote(const Patch& patch, const Note& note, Stereo& out, bool wrap) {
     const float keyFactor = static_cast<float>(std::pow(baseHz / PitchToHz(60.0), patch.KeyTrack));
     const float velocityBrightness = 0.6f + 0.4f * note.Velocity;
 
+    const float drive = 1.0f + patch.Drive;
+    const float driveNormal = 1.0f / SoftTanh(drive); // full scale stays full scale
     StateVariableFilter filterL(patch.Filter), filterR(patch.Filter);
     for (std::size_t i = 0; i < frames; ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         if (i % kControlInterval == 0 && patch.Filter != FilterMode::Off) {
-            const float opening = patch.CutoffEnvelope * patch.FilterEnvelope.Level(t, note.Gate) * velocityBrightness;
+            const float opening =
+                patch.CutoffEnvelope * patch.FilterEnvelope.Level(t, note.Gate) * velocityBrightness;
             const float cutoff = patch.Cutoff * keyFactor * std::exp2(opening);
             filterL.Tune(cutoff, patch.Resonance);
             filterR.Tune(cutoff, patch.Resonance);
@@ -88,8 +95,14 @@ void RenderNote(const Patch& patch, const Note& note, Stereo& out, bool wrap) {
         right += shared * centre.Right;
 
         const float level = patch.Amp.Level(t, note.Gate) * note.Velocity * patch.Gain;
-        left = Saturate(filterL.Process(left), patch.Drive) * level;
-        right = Saturate(filterR.Process(right), patch.Drive) * level;
+        left = filterL.Process(left);
+        right = filterR.Process(right);
+        if (drive > 1.0f) {
+            left = SoftTanh(left * drive) * driveNormal;
+            right = SoftTanh(right * drive) * driveNormal;
+        }
+        left *= level;
+        right *= level;
 
         std::size_t at = start + i;
         if (at >= total) {
