@@ -89,6 +89,10 @@ TEST_F(KxMusicTest, PlayingWithoutAFadeStopsTheOthersAndStartsAtTheMusicVolume) 
 
     kx->StopAll();
     EXPECT_FALSE(Player(1).Running);
+
+    EXPECT_THROW(kx->PlaySong(3, 0, 1), EListError); // no such song: nothing changes
+    EXPECT_EQ(kx->Current, 1);
+    EXPECT_EQ(kx->Next, -1);
 }
 
 TEST_F(KxMusicTest, CrossFadeRampsOverFadeTimeButCutsTheOldSongAfterTwoSeconds) {
