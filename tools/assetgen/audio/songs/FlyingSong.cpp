@@ -54,6 +54,7 @@ SongSheet FlyingSong() {
                 .Arp = {.Sound = Pluck(), .Level = 0.6f, .Pan = -0.35f, .Reverb = 0.2f, .Echo = 0.25f},
             },
         .PadLow = 52,
+        .DrumLevel = 0.85f, // four on the floor is loud enough a little lower
         .RoomSize = 0.7f,
         .EchoSteps = 3.0,
         .EchoFeedback = 0.4f};

@@ -41,7 +41,7 @@ SongSheet IntroSong() {
         .Players =
             {
                 .Lead = {.Sound = BrassLead(), .Level = 1.0f, .Reverb = 0.3f, .Echo = 0.12f},
-                .Counter = {.Sound = Bell(), .Level = 0.8f, .Pan = 0.25f, .Reverb = 0.4f, .Echo = 0.2f},
+                .Counter = {.Sound = Bell(), .Level = 1.1f, .Pan = 0.25f, .Reverb = 0.4f, .Echo = 0.2f},
                 .Pad = {.Sound = WidePad(), .Level = 1.0f, .Reverb = 0.35f},
                 .Bass = {.Sound = SynthBass(), .Level = 0.9f, .Reverb = 0.0f},
                 .Arp = {.Sound = Pluck(), .Level = 0.7f, .Pan = -0.3f, .Reverb = 0.25f, .Echo = 0.3f},

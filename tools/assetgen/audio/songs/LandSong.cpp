@@ -47,10 +47,10 @@ SongSheet LandSong() {
         .Players =
             {
                 .Lead = {.Sound = ChipLead(), .Level = 1.0f, .Reverb = 0.25f, .Echo = 0.15f},
-                .Counter = {.Sound = Marimba(), .Level = 0.85f, .Pan = -0.3f, .Reverb = 0.25f},
+                .Counter = {.Sound = Marimba(), .Level = 1.2f, .Pan = -0.3f, .Reverb = 0.25f},
                 .Pad = {.Sound = StringPad(), .Level = 1.0f, .Reverb = 0.3f},
                 .Bass = {.Sound = RoundBass(), .Level = 1.0f, .Reverb = 0.0f},
-                .Arp = {.Sound = Pluck(), .Level = 0.55f, .Pan = 0.35f, .Reverb = 0.2f, .Echo = 0.2f},
+                .Arp = {.Sound = Pluck(), .Level = 0.7f, .Pan = 0.35f, .Reverb = 0.2f, .Echo = 0.2f},
             },
         .PadLow = 48,
         .RoomSize = 0.6f};
