@@ -1,6 +1,7 @@
 // The drawn image lists against what the game addresses: every record, every index its
 // animations and code use, real motion between frames, and ground tiles that join.
 
+#include "tests/tools/assetgen_art/DrawnLists.h"
 #include "tools/assetgen/art/Catalogue.h"
 #include "tools/assetgen/art/scenery/GroundTiles.h"
 
@@ -12,20 +13,8 @@
 namespace tw::art {
 namespace {
 
-// Drawing everything takes a moment, so the suite draws once.
-const std::map<std::string, ArtList>& Lists() {
-    static const std::map<std::string, ArtList> lists = [] {
-        std::map<std::string, ArtList> m;
-        for (ArtList& l : DrawAllLists())
-            m.emplace(l.Record, std::move(l));
-        return m;
-    }();
-    return lists;
-}
-
-const ArtList& List(const std::string& record) {
-    return Lists().at(record);
-}
+using test::List;
+using test::Lists;
 
 const ArtImage* Named(const ArtList& list, const std::string& name) {
     for (const ArtImage& img : list.Images)
@@ -42,11 +31,7 @@ bool SamePixels(const Canvas& a, const Canvas& b) {
 }
 
 TEST(ArtCatalogue, EveryRecordHoldsTheImagesTheGameIndexes) {
-    const std::map<std::string, size_t> counts = {
-        {"KxFont", 1},     {"Intro", 6},      {"Scenary", 32},  {"Ridu", 102},    {"Display", 3},
-        {"EnemyShoot", 1}, {"Fuel", 2},       {"Mine", 21},     {"LandTrap", 21}, {"Shadow", 21},
-        {"Ovni", 41},      {"Bomber", 63},    {"Scorpion", 53}, {"Boss1", 21},    {"Moby", 31},
-        {"FinalBoss", 43}, {"Explosion", 52}, {"Water", 25}};
+    const auto& counts = test::ImageCounts();
     EXPECT_EQ(Lists().size(), counts.size());
     for (const auto& [record, count] : counts) {
         ASSERT_TRUE(Lists().count(record)) << record;

@@ -1,10 +1,12 @@
-// Draws every picture of the game and writes the review sheets into the build folder.
+// Draws every picture of the game, writes the review sheets into the build folder and packs
+// the lists into GameData.qdb there.
 //   tw_assetgen_art <output folder> [--only Record [zoom]]
 // With --only, just that list's contact sheet is drawn, optionally enlarged (for close looks
-// while drawing).
+// while drawing), and the data file is left alone.
 
 #include "tools/assetgen/art/Catalogue.h"
 #include "tools/assetgen/art/ContactSheet.h"
+#include "tools/assetgen/art/GameDataPack.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,12 +30,15 @@ int main(int argc, char** argv) {
         const fs::path sheets = out / "contact-sheets";
         fs::create_directories(sheets);
         std::ofstream index(sheets / (only ? "index-partial.txt" : "index.txt"));
+        GameDataPack pack;
         for (const ListMaker& maker : Catalogue()) {
             if (only && std::strcmp(only, maker.Record) != 0) continue;
             const ArtList list = DrawList(maker);
             WriteContactSheet(list, (sheets / (list.Record + ".png")).string(), zoom);
             index << list.Record << ' ' << list.Images.size() << '\n';
+            if (!only) pack.Add(list);
         }
+        if (!only) pack.Write(out / "GameData.qdb");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "asset generator: %s\n", e.what());
         return 1;
