@@ -1,0 +1,77 @@
+#include "tests/game/support/GameTestWorld.h"
+
+#include "engine/graphics/PngCodec.h"
+#include "game/shell/GameAnimations.h"
+#include "game/shell/GameAssets.h"
+#include "game/shell/uInput.h"
+
+#include <cmath>
+
+namespace tw::test {
+
+namespace {
+
+TGameBackends MakeBackends(TGameTestWorld& w) {
+    TGameBackends backends;
+    backends.RenderSystem = &w.RenderSystem;
+    backends.Audio = &w.Audio;
+    backends.FrameClock = &w.Clock;
+    backends.Fonts = &w.Fonts;
+    backends.GameDataFile = GameDataFile;
+    return backends;
+}
+
+} // namespace
+
+TGameTestWorld::TGameTestWorld(bool loadGameImages) : Backends(MakeBackends(*this)), Components(Backends) {
+    World.Random.Randomize(0);
+    Components.DXScreen.Initialize();
+    Components.DXScreen.SetDither(true);
+    OpenGameData(GameData, GameDataFile);
+    World.GameData = &GameData;
+    LoadAssetStage(Components, GameData, 0);
+    Components.BindGameFont();
+    GameTexts = std::make_unique<TKxTextDisplay>(&Components.DxFont);
+    World.GameTexts = GameTexts.get();
+    GameMusic = std::make_unique<TKxMusic>(Components.MusicPlayer, Components.SoundPlayer);
+    GameMusic->SoundVolume = 100;
+    GameMusic->MusicVolume = 100;
+    World.GameMusic = GameMusic.get();
+    if (loadGameImages) {
+        LoadAssetStage(Components, GameData, 1);
+        SetupAnimations(Components, World);
+    }
+    GameInput = CreateGameInput(&Form);
+    World.GameInput = GameInput.get();
+}
+
+TGameTestWorld::~TGameTestWorld() = default;
+
+void TGameTestWorld::SaveFrame(const std::string& fileName) {
+    TPixelImage image(Device().Width(), Device().Height());
+    image.Pixels = Device().Pixels();
+    SavePng(fileName, image, false);
+}
+
+void TGameTestWorld::Frame(float lag) {
+    Clock.AdvanceSeconds(lag);
+    Audio.Advance(static_cast<uint32_t>(std::lround(lag * 1000)));
+    TVantaScreen& screen = Components.DXScreen;
+    TVantaSprite& sprites = Components.Sprites;
+    GameInput->Update();
+    screen.BeginFrame();
+    screen.Clear(0, 0, 0, 255);
+    sprites.Move(lag);
+    sprites.CollisionCheck();
+    sprites.RemoveDead();
+    sprites.Draw();
+    GameTexts->Draw(lag);
+    screen.EndFrame();
+}
+
+void TGameTestWorld::Frames(int count, float lag) {
+    for (int i = 0; i < count; ++i)
+        Frame(lag);
+}
+
+} // namespace tw::test
