@@ -1,0 +1,48 @@
+#include "game/enemies/BossManoeuvres.h"
+
+#include "engine/core/Rounding.h"
+#include "game/enemies/uSpriteEnemy.h"
+#include "game/player/uSpriteRidu.h"
+#include "game/shell/GameWorld.h"
+
+#include <algorithm>
+
+namespace tw {
+
+namespace {
+constexpr float EntryX = 640;
+constexpr float ArrivalRun = EntryX - BossFightingX;
+constexpr float DriftStep = 5;       // pixels a second gained each firing step
+constexpr float LowestAltitude = 60; // below this the boss climbs away
+constexpr float ClimbSpeed = -20;
+} // namespace
+
+float BossArrivalSpeed(float AnimX) {
+    return (1 - (EntryX - AnimX) / ArrivalRun) * -80 - 10;
+}
+
+void FollowPlayerHeight(TKxEnemy& Boss) {
+    Boss.VelY += Game().GamePlayer->Y >= Boss.Y ? DriftStep : -DriftStep;
+    if (Boss.Altitude < LowestAltitude) Boss.VelY = ClimbSpeed;
+}
+
+uint32_t HitPointColor(int32_t HitPoints, float Step) {
+    const auto level =
+        static_cast<uint32_t>(std::clamp<int64_t>(Round(static_cast<double>(HitPoints) * Step), 0, 255));
+    return 0xFFFF0000u | level << 8 | level;
+}
+
+void DyingBlast(const TKxEnemy& Boss, float Scale) {
+    TRandom& random = Game().Random;
+    const int32_t dx = random.Random(Boss.ImageWidth());
+    const int32_t dy = random.Random(Boss.ImageHeight());
+    const int32_t kind = random.Random(2);
+    Boss.Explode(kind, Boss.AnimX + static_cast<float>(dx), Boss.AnimY - static_cast<float>(dy), Scale,
+                 false);
+}
+
+void FinalBlast(const TKxEnemy& Boss) {
+    Boss.Explode(1, Boss.CentreX(), Boss.CentreY(), 4, false);
+}
+
+} // namespace tw
