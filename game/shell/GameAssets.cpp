@@ -68,7 +68,8 @@ void OpenGameData(TStrataform& data, const std::string& path) {
 
 std::optional<std::vector<uint8_t>> ReadAsset(TStrataform& data, const std::string& name) {
     TStrataformTable* table = data.Tables(0);
-    if (!table) return std::nullopt;
+    // No table or an empty one: the file could not be read, and the data store has said why.
+    if (!table || table->Records.empty()) return std::nullopt;
     const int32_t found = table->Find("FileName", name, 0);
     // Not there: a stream with nothing in it, never the block of whichever record is last.
     if (found < 0 || found >= static_cast<int32_t>(table->Records.size())) return std::vector<uint8_t>{};

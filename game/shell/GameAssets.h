@@ -37,9 +37,9 @@ std::string GameDataPath();
 // reports are shown to the player, each distinct one once.
 void OpenGameData(TStrataform& data, const std::string& path);
 
-// The image-list stream of a record. Nothing when the data file has no table, or when the
-// record's block is damaged (that is reported); an empty stream when the table has no such
-// record.
+// The image-list stream of a record. Nothing when the data file has no records (the data
+// store has reported why) or when the record's block is damaged (that is reported here); an
+// empty stream when the table has no such record.
 std::optional<std::vector<uint8_t>> ReadAsset(TStrataform& data, const std::string& name);
 
 // Reads the record into the list and makes its textures.

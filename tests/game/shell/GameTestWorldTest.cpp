@@ -6,14 +6,12 @@
 #include "engine/input/InputStates.h"
 #include "platform/KeyEvents.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace tw {
 namespace {
 
 TEST(GameTestWorldTest, HoldsEveryImageListAnimationAndProgramWideObject) {
-    if (!std::filesystem::exists(test::GameDataFile)) GTEST_SKIP() << "the build has no GameData.qdb yet";
     test::TGameTestWorld w;
     ASSERT_TRUE(w.DataLoaded()) << "no image table in " << test::GameDataFile;
     TInterfaceComponents& c = w.Components;

@@ -1,0 +1,130 @@
+#pragma once
+// The main form: the game's window with its engine components, the program-wide objects it
+// owns, and the handlers that run the game: start-up (FormShow), the frame turn (GameTurn,
+// called by the frame timer), the intro and the menus (MenuTurn), the keys (FormKeyDown)
+// and the game's start (StartGame).
+//
+// The form owns every program-wide object it makes and publishes it in its world (GameData,
+// GameTexts, GameMusic, GameInput, ...), which is the current world while the form lives.
+//
+// Its work is split by subject: start-up and asset loading (uInterfaceStart.cpp), the frame turn
+// and fades (uInterfaceTurn.cpp), the intro and menu frames (uInterfaceMenu.cpp) and the keys
+// (uInterfaceKeys.cpp).
+
+#include "datastore/Strataform.h"
+#include "engine/input/InputForm.h"
+#include "engine/input/VantaInput.h"
+#include "game/shell/GameBackends.h"
+#include "game/shell/GameWorld.h"
+#include "game/shell/InterfaceComponents.h"
+#include "game/shell/uSound.h"
+#include "game/shell/uTextDisplay.h"
+#include "platform/KeyEvents.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+// The menu pages.
+enum : uint8_t {
+    mpMain = 0,
+    mpInstructions = 1,
+    mpOptions = 2,
+    mpCredits = 3,
+    mpDifficulty = 5,
+    mpStarting = 6,
+    mpStart = 7,
+};
+
+class TfrmInterface : public TInputForm, public TInterfaceComponents {
+public:
+    // The window: a fixed single border, a black client area of 640 x 480, centred.
+    static constexpr const char* Caption = "Tarnwing";
+    static constexpr int32_t ClientWidth = 640;
+    static constexpr int32_t ClientHeight = 480;
+    static constexpr uint32_t Color = 0xFF000000;
+
+    // The backends must outlive the form.
+    explicit TfrmInterface(const TGameBackends& backends);
+    ~TfrmInterface() override;
+
+    std::unique_ptr<InputSystem> CreateInputSystem() override;
+
+    // Handlers.
+    void FormShow(); // once, when the window is first shown
+    void FormKeyDown(uint16_t Key, TShiftState Shift);
+    void GameTurn(); // the frame timer's OnTimer
+
+    // Closing the form ends the program: the menu's "Exit" and closing the window both come here.
+    void Close();
+    bool Closed() const { return closed_; }
+    std::function<void()> OnClose;
+
+    // Start-up and asset loading.
+    void InitImages(int32_t Stage);
+    void LoadImageList(TVantaImageList& List, const std::string& Name);
+    std::optional<std::vector<uint8_t>> ReadAsset(const std::string& Name);
+    void ShowLoadProgress(int32_t Percent);
+    void SetupAnimations();
+    void StartGame();
+
+    // The frame turn, the menus and the HUD.
+    void ReturnToMenu();
+    void DrawFade(float R, float G, float B, float A);
+    void MenuTurn();
+    void DrawMenuPanel();
+
+    // Fields.
+    float PrevWorldX = 0;
+    float ScrollSpeed = 0;
+    TKxText* ShieldText = nullptr;
+    TKxText* FuelText = nullptr;
+    TKxText* LivesText = nullptr;
+    TKxText* HelpText = nullptr;
+    std::array<TKxText*, 5> MenuTexts{};
+    int32_t MenuCursor = 0;
+    std::array<TVertex, 4> FadeQuad{};
+    float IntroTime = 0;
+    bool InMenu = false;
+    uint8_t MenuPage = mpMain;
+    int32_t InstructionPage = 0;
+    bool GameReady = false;
+    float StartFade = 0;
+    bool SkipFrame = false;
+    TKxText* PauseText = nullptr;
+    int32_t Difficulty = 0;
+    std::string TypedKeys;
+
+    // The program-wide objects the form makes; World refers to them.
+    std::unique_ptr<TStrataform> GameData;
+    std::unique_ptr<TKxTextDisplay> GameTexts;
+    std::unique_ptr<TKxMusic> GameMusic;
+    std::unique_ptr<TVantaInput> GameInput;
+
+    TGameWorld World;
+
+private:
+    void CreateMenuTexts();
+    void SetPageTexts();
+    void DrawPage(float lag);
+    void DrawUntexturedQuad(std::array<TVertex, 4>& quad);
+    void KeyInMenu(uint16_t key);
+    void KeyInGame(uint16_t key);
+    void ChangeVolume(int32_t step);
+    void Pause();
+    void Resume(uint16_t key);
+    void FreeAllSprites();
+
+    TGameBackends backends_;
+    TGameWorldScope worldScope_{World};
+    bool shown_ = false;
+    bool closed_ = false;
+};
+
+} // namespace tw

@@ -1,0 +1,91 @@
+// The form's keys: the menu and its pages, the pause, and the typed cheat codes.
+
+#include "game/shell/uInterface.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace tw {
+
+void TfrmInterface::FormKeyDown(uint16_t Key, TShiftState) {
+    if (InMenu)
+        KeyInMenu(Key);
+    else
+        KeyInGame(Key);
+}
+
+void TfrmInterface::KeyInMenu(uint16_t key) {
+    if (key == vkEscape) MenuPage = mpMain; // from any page; on the starting page it cancels the start
+    if (MenuPage == mpInstructions) {
+        ++InstructionPage; // any key turns the page; after the second the menu returns
+        return;
+    }
+    if (MenuPage == mpCredits) {
+        MenuPage = mpMain;
+        return;
+    }
+    if (key == vkUp) MenuCursor = MenuCursor == 0 ? 4 : MenuCursor - 1;
+    if (key == vkDown) MenuCursor = MenuCursor == 4 ? 0 : MenuCursor + 1;
+    if (key == vkReturn) {
+        switch (MenuPage) {
+        case mpMain: {
+            static constexpr uint8_t pages[] = {mpDifficulty, mpInstructions, mpOptions, mpCredits};
+            if (MenuCursor < 4)
+                MenuPage = pages[MenuCursor];
+            else
+                Close();
+            break;
+        }
+        case mpOptions:
+            if (MenuCursor == 3) MenuPage = mpMain; // the keys are fixed; the volumes use left and right
+            break;
+        case mpDifficulty:
+            if (MenuCursor <= 2) {
+                Difficulty = MenuCursor + 1;
+                MenuPage = mpStarting;
+                StartFade = 0;
+            } else {
+                MenuPage = mpMain;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if ((key == vkLeft || key == vkRight) && MenuPage == mpOptions) ChangeVolume(key == vkLeft ? -10 : 10);
+}
+
+void TfrmInterface::ChangeVolume(int32_t step) {
+    if (MenuCursor == 1) GameMusic->SoundVolume += step;
+    if (MenuCursor == 2) GameMusic->MusicVolume += step;
+    // Whatever line is selected, both volumes are clamped and handed to every song and sound.
+    GameMusic->ApplyVolumes();
+    if (MenuCursor == 1) GameMusic->PlaySound(0); // a sample of the new volume
+}
+
+void TfrmInterface::KeyInGame(uint16_t key) {
+    if (SkipFrame)
+        Resume(key);
+    else if (key == vkEscape)
+        Pause();
+}
+
+void TfrmInterface::Pause() {
+    SkipFrame = true;
+    DXScreen.BeginFrame();
+    PauseText =
+        GameTexts->Add(320, 80, 0xFFFFFFFF, 1.0f, 1.0f, "Paused. Press ENTER to exit", -1, -1, 0, pmCenter);
+    GameTexts->Draw(DXTimer.DeltaTime);
+    DXScreen.EndFrame();
+    DXTimer.SetEnabled(false);
+}
+
+void TfrmInterface::Resume(uint16_t key) {
+    GameTexts->Remove(PauseText);
+    PauseText = nullptr;
+    if (key == vkReturn) ReturnToMenu();
+    // The turn after this one is skipped, so the pause does not count as lag.
+    DXTimer.SetEnabled(true);
+}
+
+} // namespace tw

@@ -1,0 +1,82 @@
+#pragma once
+// The main form on a machine without a window: the software rasterizer (every presented frame
+// is counted and can be looked at), silent audio, a clock that moves when the test says, the
+// installed fonts, a keyboard the test presses, and the build's GameData.qdb.
+
+#include "game/shell/uInterface.h"
+#include "platform/fonts/FreeTypeFonts.h"
+#include "platform/null/NullAudio.h"
+#include "platform/raster/RasterDevice.h"
+#include "tests/game/support/GameTestWorld.h"
+#include "tests/game/support/TestKeyboard.h"
+
+#include <functional>
+#include <memory>
+
+namespace tw::test {
+
+// Makes rasterizer devices that call OnPresent with each frame they show.
+class TWatchedRenderSystem final : public IRenderSystem, public IFramePresenter {
+public:
+    bool Open(std::string&) override { return true; }
+    std::unique_ptr<IRenderDevice> CreateDevice(const TDisplayMode& mode, std::string&) override {
+        return std::make_unique<TRasterDevice>(mode.Width, mode.Height, this);
+    }
+    void ShowCursor(bool) override {}
+    void Present(const TLockedBits&, int32_t, int32_t) override {
+        ++Presented;
+        if (OnPresent) OnPresent();
+    }
+
+    int Presented = 0;
+    std::function<void()> OnPresent;
+};
+
+struct TFormMachine {
+    TWatchedRenderSystem Graphics;
+    NullAudioDevice Audio;
+    ManualClock Clock;
+    TFreeTypeFonts Fonts;
+    TTestKeyboard Keyboard;
+
+    TGameBackends Backends(const std::string& dataFile = GameDataFile) {
+        TGameBackends backends;
+        backends.RenderSystem = &Graphics;
+        backends.Audio = &Audio;
+        backends.FrameClock = &Clock;
+        backends.Fonts = &Fonts;
+        backends.CreateInput = [this] { return CreateTestInputSystem(Keyboard); };
+        backends.GameDataFile = dataFile;
+        return backends;
+    }
+};
+
+// A shown form; Tick lets the frame timer run one turn after `seconds`.
+struct TShownForm {
+    explicit TShownForm(const std::string& dataFile = GameDataFile) : form(machine.Backends(dataFile)) {
+        form.FormShow();
+    }
+
+    // The clock moves on and the timer gets its idle call, as in the program's loop.
+    void Tick(float seconds = 0.01f) {
+        machine.Clock.AdvanceSeconds(seconds);
+        machine.Audio.Advance(static_cast<uint32_t>(seconds * 1000 + 0.5f));
+        form.DXTimer.Idle();
+    }
+    void Ticks(int count, float seconds = 0.01f) {
+        for (int i = 0; i < count; ++i)
+            Tick(seconds);
+    }
+    // Past the intro, on the menu's first fully faded-in frame.
+    void SkipIntro() {
+        form.IntroTime = 17;
+        Tick();
+    }
+    void Key(uint16_t key) { form.FormKeyDown(key, 0); }
+    TRasterDevice& Device() { return static_cast<TRasterDevice&>(*form.DXScreen.Device()); }
+
+    TFormMachine machine;
+    TfrmInterface form;
+};
+
+} // namespace tw::test
