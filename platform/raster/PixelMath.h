@@ -8,10 +8,10 @@
 
 namespace tw::raster {
 
-// a x b / 255, rounded to nearest, for a, b in 0..255 (exact over that whole range).
+// a x b / 255, rounded to nearest, for a, b in 0..255 (exact over that whole range; every
+// intermediate fits in 16 bits, which the vector paths rely on).
 constexpr uint32_t MulDiv255(uint32_t a, uint32_t b) {
-    const uint32_t x = a * b + 128;
-    return (x + (x >> 8)) >> 8;
+    return ((a * b + 128) * 257) >> 16;
 }
 
 constexpr uint32_t Channel(uint32_t argb, int shift) {

@@ -10,7 +10,8 @@ using namespace raster;
 
 TRasterDevice::TRasterDevice(int32_t width, int32_t height, IFramePresenter* presenter)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), presenter_(presenter),
-      frame_(static_cast<size_t>(width_) * height_, 0xFF000000) {}
+      frame_(static_cast<size_t>(width_) * height_, 0xFF000000), sampler_(width_),
+      blendSpan_(ChooseBlendSpan(state_.Source, state_.Dest)) {}
 
 void TRasterDevice::Present() {
     if (presenter_) presenter_->Present(Frame(), width_, height_);
@@ -25,15 +26,18 @@ void TRasterDevice::Clear(const TDeviceRect& rect, uint32_t argb) {
     const int32_t top = std::max(rect.Top, 0);
     const int32_t right = std::min(rect.Right, width_);
     const int32_t bottom = std::min(rect.Bottom, height_);
+    if (left >= right || top >= bottom) return;
     for (int32_t y = top; y < bottom; ++y) {
         uint32_t* row = &frame_[static_cast<size_t>(y) * width_];
-        std::fill(row + left, row + std::max(left, right), argb);
+        std::fill(row + left, row + right, argb);
     }
+    shadedPixels_ += static_cast<uint64_t>(right - left) * (bottom - top);
 }
 
 void TRasterDevice::SetBlendFactors(TBlendFactor source, TBlendFactor dest) {
     state_.Source = source;
     state_.Dest = dest;
+    blendSpan_ = ChooseBlendSpan(source, dest);
 }
 
 void TRasterDevice::SetTexture(IRenderTexture* texture) {
@@ -105,7 +109,33 @@ void TRasterDevice::DrawTriangle(const TVertex& a, const TVertex& b, const TVert
 }
 
 void TRasterDevice::ShadeSpan(const TShadingPlanes& planes, int32_t y, int32_t first, int32_t last) {
-    ShadeSpanPlain(state_, planes, y, first, last, &frame_[static_cast<size_t>(y) * width_]);
+    shadedPixels_ += static_cast<uint64_t>(last - first);
+    uint32_t* row = &frame_[static_cast<size_t>(y) * width_];
+    if (plainShading_) {
+        ShadeSpanPlain(state_, planes, y, first, last, row);
+        return;
+    }
+    if (!state_.Texture || !planes.ColourIsFlat) {
+        const int32_t count = last - first;
+        const uint32_t* texels =
+            state_.Texture ? sampler_.Texels(*state_.Texture, planes, y, first, count) : nullptr;
+        const uint32_t* colours = planes.ColourIsFlat ? nullptr : sampler_.Colours(planes, y, first, count);
+        blendSpan_(row + first, texels, colours, planes.FlatColour, count, state_.Source, state_.Dest);
+        return;
+    }
+    // An image drawn unscaled at a fractional position reads runs of neighbouring texels with
+    // an occasional repeat; each long run is blended straight from the texture.
+    constexpr int32_t WorthwhileRun = 16;
+    while (first < last) {
+        const uint32_t* texels = nullptr;
+        int32_t count = sampler_.DirectRun(*state_.Texture, planes, y, first, last - first, texels);
+        if (count < WorthwhileRun) {
+            count = last - first;
+            texels = sampler_.Texels(*state_.Texture, planes, y, first, count);
+        }
+        blendSpan_(row + first, texels, nullptr, planes.FlatColour, count, state_.Source, state_.Dest);
+        first += count;
+    }
 }
 
 std::unique_ptr<IRenderDevice> TRasterRenderSystem::CreateDevice(const TDisplayMode& mode,

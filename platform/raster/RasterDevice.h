@@ -3,6 +3,8 @@
 // presenter, hands each finished frame to it. Without one it is the headless device.
 
 #include "platform/RenderDevice.h"
+#include "platform/raster/BlendKernels.h"
+#include "platform/raster/SpanSampler.h"
 #include "platform/raster/SpanShader.h"
 
 #include <vector>
@@ -30,6 +32,8 @@ public:
     uint32_t PixelAt(int32_t x, int32_t y) const { return frame_[static_cast<size_t>(y) * width_ + x]; }
     const std::vector<uint32_t>& Pixels() const { return frame_; }
     bool Dither() const { return dither_; }
+    // Pixels written since the device was made, by clears and by drawing.
+    uint64_t ShadedPixels() const { return shadedPixels_; }
 
     // Draws every pixel of every triangle on its own through the plain path, the reference
     // the specialised paths are tested against.
@@ -48,8 +52,11 @@ private:
     IFramePresenter* presenter_;
     std::vector<uint32_t> frame_;
     raster::TShadeState state_;
+    raster::TSpanSampler sampler_;
+    raster::TBlendSpan blendSpan_;
     bool dither_ = false;
     bool plainShading_ = false;
+    uint64_t shadedPixels_ = 0;
 };
 
 // The headless graphics system: always opens, and makes devices without a window.

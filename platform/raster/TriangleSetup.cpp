@@ -54,10 +54,6 @@ bool Snap(const TVertex& vertex, TSnappedPoint& out) {
     return true;
 }
 
-bool TShadingPlanes::ColourIsFlat() const {
-    return Colour[0].Flat() && Colour[1].Flat() && Colour[2].Flat() && Colour[3].Flat();
-}
-
 uint32_t TShadingPlanes::ColourAt(int32_t x, int32_t y) const {
     uint32_t argb = 0;
     for (int i = 0; i < 4; ++i) {
@@ -110,6 +106,9 @@ bool SetUpPlanes(const TVertex& a, const TVertex& b, const TVertex& c, const TSn
             gradient((a.Diffuse >> shift) & 0xFF, (b.Diffuse >> shift) & 0xFF, (c.Diffuse >> shift) & 0xFF);
         out.Colour[i] = ColourPlane(g.C, g.Dx, g.Dy);
     }
+    out.ColourIsFlat =
+        out.Colour[0].Flat() && out.Colour[1].Flat() && out.Colour[2].Flat() && out.Colour[3].Flat();
+    out.FlatColour = out.ColourIsFlat ? out.ColourAt(0, 0) : 0;
     return true;
 }
 

@@ -49,9 +49,11 @@ struct TShadingPlanes {
     TPlane S;
     TPlane T;
     TPlane Colour[4];
+    // Set up with the planes: every pixel has the same colour, FlatColour.
+    bool ColourIsFlat = false;
+    uint32_t FlatColour = 0;
 
     bool operator==(const TShadingPlanes&) const = default;
-    bool ColourIsFlat() const;
     uint32_t ColourAt(int32_t x, int32_t y) const;
 };
 

@@ -1,0 +1,24 @@
+#include "platform/raster/BlendKernels.h"
+
+#include "platform/raster/PixelMath.h"
+
+namespace tw::raster {
+
+void BlendSpanPlain(uint32_t* dest, const uint32_t* texels, const uint32_t* colours, uint32_t colour,
+                    int32_t count, TBlendFactor source, TBlendFactor destFactor) {
+    for (int32_t i = 0; i < count; ++i) {
+        const uint32_t diffuse = colours ? colours[i] : colour;
+        const uint32_t shaded = texels ? Modulate(texels[i], diffuse) : diffuse;
+        dest[i] = Blend(shaded, dest[i], source, destFactor);
+    }
+}
+
+TBlendSpan ChooseBlendSpan(TBlendFactor source, TBlendFactor dest) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        if (TBlendSpan kernel = Avx2BlendSpan(source, dest)) return kernel;
+    }
+    return BlendSpanPlain;
+}
+
+} // namespace tw::raster
