@@ -5,6 +5,7 @@
 // give the same picture.
 
 #include "engine/graphics/PngCodec.h"
+#include "platform/raster/BlendKernels.h"
 #include "platform/raster/RasterDevice.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -222,6 +224,29 @@ void BM_GameFramePlain(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFramePlain)->Unit(benchmark::kMicrosecond);
+
+// One row of 640 opaque texels blended in mode 0 by each kernel this processor runs.
+void BlendRow(benchmark::State& state, raster::TBlendSpan kernel) {
+    std::vector<uint32_t> texels(640), frame(640, 0xFF204060);
+    for (size_t i = 0; i < texels.size(); ++i)
+        texels[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+    for (auto _ : state) {
+        kernel(frame.data(), texels.data(), nullptr, 0xFEFEFEFE, 640, TBlendFactor::SrcAlpha,
+               TBlendFactor::InvSrcAlpha);
+        benchmark::ClobberMemory();
+    }
+    state.counters["Mpixels/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 640 / 1e6, benchmark::Counter::kIsRate);
+}
+
+const bool registered = [] {
+    benchmark::RegisterBenchmark("BM_BlendRow/plain", BlendRow, raster::BlendSpanPlain);
+    for (const raster::TVectorKernelSet& set : raster::AvailableVectorKernels()) {
+        benchmark::RegisterBenchmark((std::string("BM_BlendRow/") + set.Name).c_str(), BlendRow,
+                                     set.Choose(TBlendFactor::SrcAlpha, TBlendFactor::InvSrcAlpha));
+    }
+    return true;
+}();
 
 // Refuses to report figures for a fast path that draws something else than the plain one.
 const bool checked = [] {

@@ -13,10 +13,19 @@ void BlendSpanPlain(uint32_t* dest, const uint32_t* texels, const uint32_t* colo
     }
 }
 
+std::vector<TVectorKernelSet> AvailableVectorKernels() {
+    std::vector<TVectorKernelSet> sets;
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) {
+        sets.push_back({"AVX-512", Avx512BlendSpan});
+    }
+    if (__builtin_cpu_supports("avx2")) sets.push_back({"AVX2", Avx2BlendSpan});
+    return sets;
+}
+
 TBlendSpan ChooseBlendSpan(TBlendFactor source, TBlendFactor dest) {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) {
-        if (TBlendSpan kernel = Avx2BlendSpan(source, dest)) return kernel;
+    static const std::vector<TVectorKernelSet> sets = AvailableVectorKernels();
+    if (!sets.empty()) {
+        if (TBlendSpan kernel = sets.front().Choose(source, dest)) return kernel;
     }
     return BlendSpanPlain;
 }

@@ -7,6 +7,7 @@
 #include "platform/RenderDevice.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace tw::raster {
 
@@ -21,7 +22,15 @@ void BlendSpanPlain(uint32_t* dest, const uint32_t* texels, const uint32_t* colo
 // The fastest kernel this processor runs for these factors.
 TBlendSpan ChooseBlendSpan(TBlendFactor source, TBlendFactor dest);
 
-// The vector kernel, when the processor has AVX2 (nullptr otherwise).
+// The vector kernels for one instruction set each; call them only on a processor that has it.
 TBlendSpan Avx2BlendSpan(TBlendFactor source, TBlendFactor dest);
+TBlendSpan Avx512BlendSpan(TBlendFactor source, TBlendFactor dest);
+
+// The kernels this processor can run, widest first (the plain kernel is not among them).
+struct TVectorKernelSet {
+    const char* Name;
+    TBlendSpan (*Choose)(TBlendFactor source, TBlendFactor dest);
+};
+std::vector<TVectorKernelSet> AvailableVectorKernels();
 
 } // namespace tw::raster

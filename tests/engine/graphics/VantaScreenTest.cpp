@@ -250,7 +250,9 @@ public:
 TEST(VantaScreen, SettingTheCurrentBlendModeOrMinusOneChangesNothing) {
     TScriptedSystem system;
     TVantaScreen screen(&system);
+    screen.SetBlendMode(5); // no device yet: remembered, but the device starts in mode 0
     screen.Initialize();
+    EXPECT_EQ(screen.BlendMode(), 0);
     const int afterCreation = system.BlendChanges;
     screen.SetBlendMode(0);
     screen.SetBlendMode(-1);

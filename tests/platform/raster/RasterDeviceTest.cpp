@@ -203,32 +203,37 @@ TEST(RasterDevice, FastPathsMatchThePlainPath) {
     }
 }
 
-// Every vector kernel against the plain one: all factor pairs, with and without texels and
-// per-pixel colours, at lengths around the vector width.
+// Every vector kernel this processor runs against the plain one: all factor pairs, with and
+// without texels and per-pixel colours, at lengths around the vector widths.
 TEST(BlendKernels, VectorKernelsMatchThePlainKernel) {
     std::mt19937 random(99);
     std::vector<uint32_t> texels(40), colours(40), frame(40);
-    for (int s = 0; s < 10; ++s) {
-        for (int d = 0; d < 10; ++d) {
-            const auto source = static_cast<TBlendFactor>(s);
-            const auto dest = static_cast<TBlendFactor>(d);
-            const raster::TBlendSpan kernel = raster::ChooseBlendSpan(source, dest);
-            for (int variant = 0; variant < 4; ++variant) {
-                for (int32_t count : {0, 1, 7, 8, 9, 16, 23, 40}) {
-                    for (uint32_t& t : texels)
-                        t = random() % 3 == 0 ? (random() % 2) * 0x00FFFFFF : random();
-                    for (uint32_t& c : colours)
-                        c = random();
-                    for (uint32_t& f : frame)
-                        f = random();
-                    std::vector<uint32_t> expected = frame;
-                    const uint32_t* t = variant & 1 ? texels.data() : nullptr;
-                    const uint32_t* c = variant & 2 ? colours.data() : nullptr;
-                    const uint32_t colour = static_cast<uint32_t>(random());
-                    raster::BlendSpanPlain(expected.data(), t, c, colour, count, source, dest);
-                    kernel(frame.data(), t, c, colour, count, source, dest);
-                    ASSERT_EQ(frame, expected)
-                        << s << " " << d << " variant " << variant << " count " << count;
+    auto check = [&](const raster::TVectorKernelSet& set, TBlendFactor source, TBlendFactor dest, int variant,
+                     int32_t count) {
+        for (uint32_t& t : texels)
+            t = random() % 3 == 0 ? (random() % 2) * 0x00FFFFFF : random();
+        for (uint32_t& c : colours)
+            c = random();
+        for (uint32_t& f : frame)
+            f = random();
+        std::vector<uint32_t> expected = frame;
+        const uint32_t* t = variant & 1 ? texels.data() : nullptr;
+        const uint32_t* c = variant & 2 ? colours.data() : nullptr;
+        const auto colour = static_cast<uint32_t>(random());
+        raster::BlendSpanPlain(expected.data(), t, c, colour, count, source, dest);
+        set.Choose(source, dest)(frame.data(), t, c, colour, count, source, dest);
+        return frame == expected;
+    };
+    for (const raster::TVectorKernelSet& set : raster::AvailableVectorKernels()) {
+        for (int s = 0; s < 10; ++s) {
+            for (int d = 0; d < 10; ++d) {
+                for (int variant = 0; variant < 4; ++variant) {
+                    for (int32_t count : {0, 1, 7, 8, 9, 15, 16, 17, 23, 33, 40}) {
+                        ASSERT_TRUE(check(set, static_cast<TBlendFactor>(s), static_cast<TBlendFactor>(d),
+                                          variant, count))
+                            << set.Name << ": factors " << s << " " << d << ", variant " << variant << ", "
+                            << count << " pixels";
+                    }
                 }
             }
         }
