@@ -50,7 +50,7 @@ public:
     void SpawnWave();
 
 private:
-    void AdvanceEarthEnd();
+    void AdvanceEarthEnd(float X);
     void SwitchToMoon();
     void AdvanceWaves(float X);
     void AdvanceMoonEnd();

@@ -68,9 +68,10 @@ public:
 private:
     void MoveHorizontally(float Lag);
     void SteerAim(float Lag);
-    void JumpAndFall();
+    void JumpAndFall(float Lag);
     void ShowLegs();
     void Transform();
+    void MatchLegsToForm();
     void PlaceAfterMove();
     void ReadFireKey();
     void BurnFuel(float Lag);
