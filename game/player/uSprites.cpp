@@ -2,6 +2,11 @@
 
 #include "engine/core/VantaAnimationList.h"
 #include "engine/graphics/VantaImageList.h"
+#include "game/effects/uAutoShadow.h"
+#include "game/effects/uAutoWaterSplash.h"
+#include "game/player/uLevels.h"
+#include "game/scenery/uScenary.h"
+#include "game/shell/GameWorld.h"
 
 namespace tw {
 
@@ -17,7 +22,9 @@ TKXSprite::TKXSprite(TVantaSprite& Engine, TVantaAnimationList* AnimList)
     PixelCheck = true;
 }
 
-TKXSprite::~TKXSprite() = default;
+TKXSprite::~TKXSprite() {
+    if (Game().ShadowDevice) Game().ShadowDevice->Forget(this);
+}
 
 void TKXSprite::DoMove(float Lag) {
     TAdvancedAnimationSprite::DoMove(Lag);
@@ -27,7 +34,17 @@ void TKXSprite::DoMove(float Lag) {
     SetAnimX(VelX * Lag + AnimX);
     SetAnimY(VelY * Lag + AnimY);
     Altitude = BaseY - Y;
+    if (Splashes && !Landed && Altitude <= 0 && ComesDownOntoWater())
+        Game().SplashDevice->Spawn(AnimX + static_cast<float>(ImageWidth()) / 2, 1.0f, 1.0f);
     Landed = Altitude <= 0;
+}
+
+// Water only on the Earth: the Moon's void swallows a sprite without a splash.
+bool TKXSprite::ComesDownOntoWater() const {
+    const TGameWorld& game = Game();
+    if (!game.SplashDevice || !game.GameLevel) return false;
+    if (game.GameScenary && game.GameScenary->Moon) return false;
+    return game.GameLevel->IsWaterAt(X);
 }
 
 void TKXSprite::DoCollision(TSprite&, int32_t, int32_t) {}

@@ -50,6 +50,9 @@ public:
     // has no such name). The sprite must have a player.
     void PlayAnimation(int32_t Index);
     void PlayAnimation(const std::string& Name);
+
+private:
+    bool ComesDownOntoWater() const;
 };
 
 } // namespace tw

@@ -3,6 +3,7 @@
 #include "engine/core/VantaAnimationList.h"
 #include "engine/graphics/VantaImageList.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
+#include "tests/game/player/PlayerTestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,42 @@ TEST_F(SpriteBase, WithoutAnImageTheTopLeftCornerIsOnTheGroundLine) {
     EXPECT_FLOAT_EQ(sprite->Y, 420);
     EXPECT_EQ(sprite->ImageWidth(), 0);
     EXPECT_EQ(sprite->ImageHeight(), 0);
+}
+
+// A sprite falling at 200 pixels a second from 10 pixels up.
+TEST(SpriteSplash, OneSplashWhenItFirstComesDownOntoEarthWater) {
+    TW_NEED_GAME_DATA();
+    test::TPlayerWorld w;
+    struct Case {
+        const char* Name;
+        bool Moon;
+        bool Splashes;
+        float WorldX;
+        size_t Count;
+    };
+    for (const Case c : {Case{"Earth water", false, true, 3600, 1}, Case{"Earth land", false, true, 0, 0},
+                         Case{"the Moon's void", true, true, 0, 0}, Case{"not splashing", false, false, 3600, 0}}) {
+        SCOPED_TRACE(c.Name);
+        w.Scenary->Moon = c.Moon;
+        w.Sprites().WorldX = c.WorldX;
+        auto* sprite = new TKXSprite(w.Sprites(), &w.w.Components.AnimSpriteEnemyShoot);
+        sprite->SetImage(sprite->ListImage(0));
+        sprite->Splashes = c.Splashes;
+        sprite->SetAnimX(100);
+        sprite->SetAnimY(-10);
+        sprite->VelY = 200;
+        size_t landedAt = 0;
+        for (int step = 1; step <= 15; ++step) {
+            sprite->DoMove(0.01f);
+            if (!landedAt && sprite->Altitude <= 0) landedAt = w.All<TKxWaterSplash>().size();
+        }
+        EXPECT_EQ(landedAt, c.Count) << "in the step that reached the water";
+        EXPECT_EQ(w.All<TKxWaterSplash>().size(), c.Count);
+        for (TKxWaterSplash* splash : w.All<TKxWaterSplash>())
+            splash->Kill();
+        sprite->Kill();
+        w.Sprites().RemoveDead();
+    }
 }
 
 TEST(Decelerate, MovesTowardsZeroWithoutCrossingIt) {
