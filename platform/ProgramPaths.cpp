@@ -4,9 +4,23 @@
 #include <filesystem>
 #include <system_error>
 
+// The data folder of an install, relative to its bin folder; the build knows the real layout.
+#ifndef TW_INSTALLED_DATA_FOLDER
+#define TW_INSTALLED_DATA_FOLDER "../share/tarnwing"
+#endif
+
 namespace tw {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+bool HoldsGameData(const fs::path& folder) {
+    std::error_code error;
+    return fs::is_regular_file(folder / "GameData.qdb", error);
+}
+
+} // namespace
 
 const std::string& ProgramFolder() {
     static const std::string folder = [] {
@@ -16,6 +30,19 @@ const std::string& ProgramFolder() {
         return executable.parent_path().string();
     }();
     return folder;
+}
+
+const std::string& DataFolder() {
+    static const std::string folder = FindDataFolder(ProgramFolder());
+    return folder;
+}
+
+std::string FindDataFolder(const std::string& programFolder) {
+    const fs::path program = programFolder.empty() ? fs::path(".") : fs::path(programFolder);
+    if (HoldsGameData(program)) return programFolder;
+    const fs::path installed = program / TW_INSTALLED_DATA_FOLDER;
+    if (HoldsGameData(installed)) return installed.lexically_normal().string();
+    return programFolder;
 }
 
 std::string NativePath(const std::string& name) {
@@ -29,7 +56,7 @@ std::string FindDataFile(const std::string& name) {
     std::error_code error;
     if (path.empty() || fs::exists(path, error)) return path;
     if (fs::path(path).is_relative()) {
-        const std::string beside = (fs::path(ProgramFolder()) / path).string();
+        const std::string beside = (fs::path(DataFolder()) / path).string();
         if (fs::exists(beside, error)) return beside;
     }
     return path;

@@ -2,10 +2,10 @@
 
 #include "engine/graphics/FatalError.h"
 #include "engine/graphics/PngCodec.h"
+#include "engine/graphics/Screenshot.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 namespace tw {
@@ -168,13 +168,7 @@ void TVantaScreen::TakeScreenshot(const std::string& fileName) {
 }
 
 void TVantaScreen::SaveScreenshot() {
-    const TLockedBits frame = device_->Frame();
-    TPixelImage image(device_->Width(), device_->Height());
-    for (int32_t y = 0; y < image.Height; ++y) {
-        std::memcpy(&image.Pixels[static_cast<size_t>(y) * image.Width],
-                    frame.Bits + static_cast<size_t>(y) * frame.Pitch, static_cast<size_t>(image.Width) * 4);
-    }
-    SavePng(screenshotFile_, image, false);
+    SavePng(screenshotFile_, CaptureFrame(*device_), false);
     screenshotFile_.clear();
 }
 

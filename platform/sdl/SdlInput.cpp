@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlInput.h"
 
+#include "platform/sdl/SdlGamepad.h"
 #include "platform/sdl/SdlJoystick.h"
 #include "platform/sdl/SdlKeyboard.h"
 #include "platform/sdl/SdlMouse.h"
@@ -28,7 +29,10 @@ std::vector<JoystickInstance> SdlInputSystem::EnumJoysticks() {
 
 std::unique_ptr<JoystickDevice> SdlInputSystem::CreateJoystick(const JoystickInstance& instance,
                                                                const CooperativeLevel& level) {
-    return joysticks_ ? SdlJoystick::Open(instance, level) : nullptr;
+    if (!joysticks_) return nullptr;
+    // A pad SDL knows reads the same whoever made it; any other controller reads raw.
+    if (auto pad = SdlGamepad::Open(instance, level)) return pad;
+    return SdlJoystick::Open(instance, level);
 }
 
 std::unique_ptr<InputSystem> CreateSdlInputSystem() {

@@ -6,7 +6,8 @@
 // form's event listener hands window events on:
 //   if (auto message = SdlWindowMessage(event)) form.DispatchWindowMessage(*message);
 // Devices need no other events: the keyboard and mouse buttons come from SDL's own state, the
-// mouse movement and wheel from an SDL event watch, the controllers from polling.
+// mouse movement and wheel from an SDL event watch, the controllers from polling. A controller
+// in SDL's game-controller database reads as the game's pad (SdlGamepad.h), any other raw.
 
 #include "platform/InputDevices.h"
 

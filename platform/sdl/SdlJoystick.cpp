@@ -13,18 +13,28 @@ bool StartJoysticks() {
     return SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
 }
 
-int DeviceIndexOf(SDL_JoystickID instance) {
+bool SameGuid(const SDL_JoystickGUID& a, const SDL_JoystickGUID& b) {
+    return std::memcmp(a.data, b.data, sizeof(a.data)) == 0;
+}
+
+} // namespace
+
+int SdlDeviceIndexOf(SDL_JoystickID instance) {
     const int count = SDL_NumJoysticks();
     for (int index = 0; index < count; ++index)
         if (SDL_JoystickGetDeviceInstanceID(index) == instance) return index;
     return -1;
 }
 
-bool SameGuid(const SDL_JoystickGUID& a, const SDL_JoystickGUID& b) {
-    return std::memcmp(a.data, b.data, sizeof(a.data)) == 0;
+int SdlReplugged(const SDL_JoystickGUID& guid) {
+    SDL_JoystickUpdate();
+    const int count = SDL_NumJoysticks();
+    for (int index = 0; index < count; ++index)
+        if (SameGuid(SDL_JoystickGetDeviceGUID(index), guid) &&
+            !SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index)))
+            return index;
+    return -1;
 }
-
-} // namespace
 
 std::vector<JoystickInstance> SdlJoystick::Enumerate() {
     std::vector<JoystickInstance> instances;
@@ -41,7 +51,7 @@ std::vector<JoystickInstance> SdlJoystick::Enumerate() {
 std::unique_ptr<SdlJoystick> SdlJoystick::Open(const JoystickInstance& instance,
                                                const CooperativeLevel& level) {
     if (!StartJoysticks()) return nullptr;
-    const int index = DeviceIndexOf(static_cast<SDL_JoystickID>(instance.InstanceId));
+    const int index = SdlDeviceIndexOf(static_cast<SDL_JoystickID>(instance.InstanceId));
     SDL_Joystick* joystick = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
     if (!joystick) {
         SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
@@ -69,20 +79,12 @@ bool SdlJoystick::Acquire() {
 }
 
 void SdlJoystick::Reopen() {
-    SDL_JoystickUpdate();
-    const int count = SDL_NumJoysticks();
-    for (int index = 0; index < count; ++index) {
-        // A controller of the same kind that nobody has open: the same one, plugged back in.
-        if (!SameGuid(SDL_JoystickGetDeviceGUID(index), guid_) ||
-            SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index)))
-            continue;
-        if (SDL_Joystick* joystick = SDL_JoystickOpen(index)) {
-            CloseHaptic();
-            SDL_JoystickClose(joystick_);
-            joystick_ = joystick;
-            SetAutocenter(autocenter_);
-            return;
-        }
+    const int index = SdlReplugged(guid_);
+    if (SDL_Joystick* joystick = index >= 0 ? SDL_JoystickOpen(index) : nullptr) {
+        CloseHaptic();
+        SDL_JoystickClose(joystick_);
+        joystick_ = joystick;
+        SetAutocenter(autocenter_);
     }
 }
 

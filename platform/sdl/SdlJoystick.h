@@ -45,6 +45,13 @@ private:
     bool autocenter_ = true;
 };
 
+// The device index of an attached joystick; -1 when it is gone.
+int SdlDeviceIndexOf(SDL_JoystickID instance);
+
+// The device index of a joystick of this kind (GUID) that nobody has open: the same one,
+// plugged back in. -1 when there is none.
+int SdlReplugged(const SDL_JoystickGUID& guid);
+
 // The hat position of an SDL hat mask, as the record holds it.
 uint32_t SdlHatToPov(Uint8 hat);
 

@@ -5,6 +5,7 @@
 #include "platform/sdl/SdlPresenter.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <string>
 
 namespace tw {
@@ -41,19 +42,41 @@ bool TSdlWindow::Open(std::string& whyNot) {
 
 bool TSdlWindow::PrepareWindow(const TDisplayMode& mode, std::string& whyNot) {
     const bool fullScreen = mode.FullScreen && !options_.Windowed;
+    const int scale = std::max(options_.Scale, 1);
     if (!window_) {
-        const Uint32 flags = SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        // High density: the renderer draws into the window's real pixels, not its points.
+        const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                             (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         window_ = SDL_CreateWindow(options_.Caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   mode.Width, mode.Height, flags);
+                                   mode.Width * scale, mode.Height * scale, flags);
         if (!window_) {
             whyNot = std::string("Could not open the game window: ") + SDL_GetError();
             return false;
         }
+        SDL_SetWindowMinimumSize(window_, mode.Width / 2, mode.Height / 2);
+        windowedWidth_ = mode.Width * scale;
+        windowedHeight_ = mode.Height * scale;
         return true;
     }
     SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!fullScreen) SDL_SetWindowSize(window_, mode.Width, mode.Height);
+    if (!fullScreen) SDL_SetWindowSize(window_, mode.Width * scale, mode.Height * scale);
     return true;
+}
+
+bool TSdlWindow::FullScreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void TSdlWindow::ToggleFullScreen() {
+    if (!window_) return;
+    if (FullScreen()) {
+        SDL_SetWindowFullscreen(window_, 0);
+        // Back at the size the player left the window at (or the size it opened with).
+        if (windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    } else {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
 }
 
 std::unique_ptr<IRenderDevice> TSdlWindow::CreateDevice(const TDisplayMode& mode, std::string& whyNot) {

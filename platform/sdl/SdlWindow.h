@@ -2,11 +2,15 @@
 // The game window as the screen's graphics system: opening it starts SDL's video (and from
 // then on message boxes are SDL's); each device it makes is a software rasterizer whose
 // frames are shown in the window. Full screen means the desktop's own mode, the picture
-// scaled to fit; `Windowed` in the options overrides full screen with a normal window.
+// scaled to fit; `Windowed` in the options overrides full screen with a normal window, made
+// `Scale` times the picture's size. The window can be resized and switched between full screen
+// and a window at any time; the picture keeps its aspect (black bars fill the rest) and fills
+// the window's real pixels on high-density displays.
 
 #include "platform/MessageBox.h"
 #include "platform/RenderDevice.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,6 +23,7 @@ class TSdlPresenter;
 struct TSdlWindowOptions {
     std::string Caption = "Tarnwing";
     bool Windowed = false;
+    int32_t Scale = 1; // the window's size in picture sizes; 1 or more
 };
 
 class TSdlWindow final : public IRenderSystem {
@@ -32,6 +37,10 @@ public:
     std::unique_ptr<IRenderDevice> CreateDevice(const TDisplayMode& mode, std::string& whyNot) override;
     void ShowCursor(bool show) override;
 
+    // Full screen becomes a window at its last size, and a window full screen.
+    void ToggleFullScreen();
+    bool FullScreen() const;
+
     // The window, once a device has been made for it.
     SDL_Window* Window() const { return window_; }
 
@@ -41,6 +50,8 @@ private:
     TSdlWindowOptions options_;
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
+    int windowedWidth_ = 0; // the window's size before it last went full screen
+    int windowedHeight_ = 0;
     std::unique_ptr<TSdlPresenter> presenter_;
     MessageBoxHandler previousMessageBoxes_;
 };

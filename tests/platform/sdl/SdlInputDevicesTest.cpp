@@ -110,10 +110,11 @@ public:
     std::unique_ptr<InputSystem> CreateInputSystem() override { return CreateSdlInputSystem(); }
 };
 
-// A virtual game pad: two axes, three buttons and a hat.
+// A virtual joystick SDL has no game-controller layout for: two axes, three buttons and a hat,
+// read raw.
 class VirtualPad {
 public:
-    VirtualPad() : index_(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 3, 1)) {}
+    VirtualPad() : index_(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 3, 1)) {}
     ~VirtualPad() { Unplug(); }
     bool Attached() const { return index_ >= 0; }
     void Unplug() {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace tw {
 namespace {
@@ -36,6 +37,28 @@ TEST(SdlWindow, WindowedOptionOverridesFullScreen) {
     auto device = window.CreateDevice({640, 480, true, true}, whyNot);
     ASSERT_NE(device, nullptr) << whyNot;
     EXPECT_FALSE(SDL_GetWindowFlags(window.Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+TEST(SdlWindow, AScaledWindowTogglesToFullScreenAndBackToItsSize) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    TSdlWindow window({"Tarnwing", true, 2});
+    std::string whyNot;
+    auto device = window.CreateDevice({640, 480, true, true}, whyNot);
+    ASSERT_NE(device, nullptr) << whyNot;
+    const auto size = [&] {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window.Window(), &width, &height);
+        return std::pair(width, height);
+    };
+    EXPECT_EQ(size(), std::pair(1280, 960));
+    EXPECT_TRUE(SDL_GetWindowFlags(window.Window()) & SDL_WINDOW_RESIZABLE);
+    EXPECT_EQ(device->Width(), 640); // the picture keeps its size; only the window grows
+    EXPECT_FALSE(window.FullScreen());
+    window.ToggleFullScreen();
+    EXPECT_TRUE(window.FullScreen());
+    window.ToggleFullScreen();
+    EXPECT_FALSE(window.FullScreen());
+    EXPECT_EQ(size(), std::pair(1280, 960));
 }
 
 TEST(SdlWindow, SaysWhyTheVideoSystemCannotStart) {
