@@ -15,6 +15,7 @@
 #include "game/player/uSpriteRiduShoot.h"
 #include "game/scenery/uScenary.h"
 #include "game/shell/GameWorld.h"
+#include "game/shell/uInput.h"
 #include "game/shell/uSound.h"
 
 #include <algorithm>
@@ -165,7 +166,7 @@ TKxRidu::TKxRidu(TVantaSprite& Engine, TVantaAnimationList* AnimList) : TKXSprit
 }
 
 bool TKxRidu::Held(int32_t State) const {
-    return Game().GameInput && Game().GameInput->Keyboard().States.Contains(State);
+    return Game().GameInput && GameControls(*Game().GameInput).Contains(State);
 }
 
 void TKxRidu::DoMove(float Lag) {

@@ -44,13 +44,7 @@ std::span<const TAssetRecord> AssetStage(int32_t stage) {
 }
 
 std::string GameDataPath() {
-    namespace fs = std::filesystem;
-    const fs::path beside = fs::path(ProgramFolder()) / "GameData.qdb";
-    const fs::path installed = fs::path(ProgramFolder()) / ".." / "share" / "tarnwing" / "GameData.qdb";
-    std::error_code error;
-    if (!fs::exists(beside, error) && fs::exists(installed, error))
-        return installed.lexically_normal().string();
-    return beside.string();
+    return (std::filesystem::path(DataFolder()) / "GameData.qdb").string();
 }
 
 void OpenGameData(TStrataform& data, const std::string& path) {

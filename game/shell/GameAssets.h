@@ -29,8 +29,8 @@ struct TAssetRecord {
 // The rows of a loading stage (0 or 1); none for any other stage.
 std::span<const TAssetRecord> AssetStage(int32_t stage);
 
-// GameData.qdb in the program's folder, or in the installed data folder next to it
-// (../share/tarnwing) when only that one exists.
+// GameData.qdb in the game's data folder: the program's folder, or the installed data folder
+// next to it (../share/tarnwing) when only that one holds it.
 std::string GameDataPath();
 
 // Loads the data file into `data` and shows all records of its first table. The data store's

@@ -24,7 +24,7 @@ int32_t ShareOf(double fraction, int32_t volume) {
 TKxMusic::TKxMusic(TVantaMusic& music, TVantaSound3D& sound) : Music(&music), Sound(&sound) {
     Music->InitialiseSongs();
     for (int32_t i = 0; i < 3; ++i)
-        Music->Songs.Items(i)->Open(ProgramFolder() + kSongFiles[i]);
+        Music->Songs.Items(i)->Open(DataFolder() + kSongFiles[i]);
     Sound->CreateAudioPaths();
 }
 

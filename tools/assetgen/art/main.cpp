@@ -1,9 +1,12 @@
 // Draws every picture of the game, writes the review sheets into the build folder and packs
 // the lists into GameData.qdb there.
 //   tw_assetgen_art <output folder> [--only Record [zoom]]
+//   tw_assetgen_art <icon folder> --icons <name>
 // With --only, just that list's contact sheet is drawn, optionally enlarged (for close looks
-// while drawing), and the data file is left alone.
+// while drawing), and the data file is left alone. With --icons, only the program's desktop
+// icons are drawn, into the hicolor theme's folders under the icon folder.
 
+#include "tools/assetgen/art/AppIcon.h"
 #include "tools/assetgen/art/Catalogue.h"
 #include "tools/assetgen/art/ContactSheet.h"
 #include "tools/assetgen/art/GameDataPack.h"
@@ -24,6 +27,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path out = argv[1];
+    if (argc >= 4 && std::strcmp(argv[2], "--icons") == 0) {
+        try {
+            WriteAppIcons(out, argv[3]);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "asset generator: %s\n", e.what());
+            return 1;
+        }
+        return 0;
+    }
     const char* only = (argc >= 4 && std::strcmp(argv[2], "--only") == 0) ? argv[3] : nullptr;
     const double zoom = (only && argc >= 5) ? std::atof(argv[4]) : 1.0;
     try {
