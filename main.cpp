@@ -10,7 +10,6 @@
 #include "game/shell/uInput.h"
 #include "game/shell/uInterface.h"
 #include "platform/CommandLine.h"
-#include "platform/MessageBox.h"
 #include "platform/SystemClock.h"
 #include "platform/fonts/FreeTypeFonts.h"
 #include "platform/openal/OpenALAudio.h"
@@ -23,9 +22,7 @@
 
 #include <SDL.h>
 #include <cstdio>
-#include <exception>
 #include <memory>
-#include <set>
 #include <string>
 
 namespace {
@@ -54,18 +51,6 @@ std::unique_ptr<TMachine> ChooseMachine(const TProgramOptions& options) {
     return machine;
 }
 
-// A handler that fails ends only its own step: the player hears of each fault once, and the
-// game runs on.
-void Guarded(const std::function<void()>& handler) {
-    static std::set<std::string> reported;
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        if (reported.insert(error.what()).second)
-            ShowMessageBox({error.what(), TfrmInterface::Caption, MessageButtons::Ok, MessageIcon::Error});
-    }
-}
-
 // What the desktop has a say in, before the form's key handlers see an event: the full-screen
 // and screenshot keys, the pads' buttons, and the window's focus. True when the event was
 // taken, so that it never counts as the key that turns a menu page or ends a pause.
@@ -89,9 +74,9 @@ bool TakeDesktopEvent(const SDL_Event& event, TfrmInterface& form, TSdlWindow& w
     const bool playing = !form.InMenu && !form.SkipFrame;
     const TPadEvent pad = pads.Handle(event, playing ? TPadUse::Game : TPadUse::Menus);
     if (pad.Replugged && form.GameInput) FindGamePad(*form.GameInput);
-    if (pad.Key) Guarded([&] { form.FormKeyDown(pad.Key, 0); });
+    if (pad.Key) form.Errors.Run([&] { form.FormKeyDown(pad.Key, 0); });
     if (playing && event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-        Guarded([&] { form.FormKeyDown(vkEscape, 0); });
+        form.Errors.Run([&] { form.FormKeyDown(vkEscape, 0); });
     return false;
 }
 
@@ -102,16 +87,14 @@ int Run(TfrmInterface& form, TSdlWindow& window) {
     loop.AddListener([&](const SDL_Event& event) {
         if (TakeDesktopEvent(event, form, window, pads)) return;
         if (auto message = SdlWindowMessage(event)) form.DispatchWindowMessage(*message);
-        if (auto key = SdlKeyDown(event)) Guarded([&] { form.FormKeyDown(key->Key, key->Shift); });
+        if (auto key = SdlKeyDown(event)) form.Errors.Run([&] { form.FormKeyDown(key->Key, key->Shift); });
+        for (char typed : SdlKeyPresses(event))
+            form.Errors.Run([&] { form.FormKeyPress(typed); });
     });
     // Closing the window is the same as the menu's "Exit".
     loop.SetQuitHandler([&form] { form.Close(); });
-    loop.SetIdleHandler([&form] {
-        double wait = 0;
-        Guarded([&] { wait = form.DXTimer.Idle(); });
-        return wait;
-    });
-    Guarded([&] { form.FormShow(); });
+    loop.SetIdleHandler([&form] { return form.DXTimer.Idle(); }); // the timer runs the frame turn
+    form.Errors.Run([&] { form.FormShow(); });
     SDL_StartTextInput();
     if (!form.Closed()) loop.Run();
     return 0;

@@ -31,7 +31,7 @@ constexpr TAssetRecord kFirstGame[] = {
     {"Explosion", &C::ImgExplosion, 95},     {"Water", &C::ImgWater, 100},
 };
 
-void ReportError(const std::string& text) {
+void ReportDataError(const std::string& text) {
     ShowMessageBox({text, "Error", MessageButtons::Ok, MessageIcon::Error});
 }
 
@@ -54,7 +54,7 @@ void OpenGameData(TStrataform& data, const std::string& path) {
     data.OnError = [reported, file](TStrataform*, TStrataformTable*, const std::string& section,
                                     const std::string& message) {
         const std::string text = file + ": " + section + ": " + message;
-        if (reported->insert(text).second) ReportError(text);
+        if (reported->insert(text).second) ReportDataError(text);
     };
     data.Load(path);
     if (TStrataformTable* table = data.Tables(0)) table->MasterWarn(true);
@@ -73,7 +73,7 @@ std::optional<std::vector<uint8_t>> ReadAsset(TStrataform& data, const std::stri
     try {
         return InflateFileData(std::span<const uint8_t>(block, size));
     } catch (const EStrataformError& error) {
-        ReportError(std::string("Image list \"") + name + "\": " + error.what());
+        ReportDataError(std::string("Image list \"") + name + "\": " + error.what());
         return std::nullopt;
     }
 }

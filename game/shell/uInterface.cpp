@@ -14,7 +14,7 @@ constexpr uint32_t kBlack = 0xFF000000;
 
 TfrmInterface::TfrmInterface(const TGameBackends& backends)
     : TInterfaceComponents(backends), backends_(backends) {
-    DXTimer.OnTimer = [this](TVantaTimer&) { GameTurn(); };
+    DXTimer.OnTimer = [this](TVantaTimer&) { Errors.Run([this] { GameTurn(); }); };
 }
 
 TfrmInterface::~TfrmInterface() {

@@ -1,19 +1,25 @@
 #pragma once
 // The main form: the game's window with its engine components, the program-wide objects it
 // owns, and the handlers that run the game: start-up (FormShow), the frame turn (GameTurn,
-// called by the frame timer), the intro and the menus (MenuTurn), the keys (FormKeyDown)
-// and the game's start (StartGame).
+// called by the frame timer), the intro and the menus (MenuTurn), the keys (FormKeyDown,
+// FormKeyPress) and the game's start (StartGame).
 //
 // The form owns every program-wide object it makes and publishes it in its world (GameData,
 // GameTexts, GameMusic, GameInput, ...), which is the current world while the form lives.
 //
 // Its work is split by subject: start-up and asset loading (uInterfaceStart.cpp), the frame turn
-// and fades (uInterfaceTurn.cpp), the intro and menu frames (uInterfaceMenu.cpp) and the keys
-// (uInterfaceKeys.cpp).
+// and fades (uInterfaceTurn.cpp), the intro and menu frames (uInterfaceMenu.cpp), the keys and
+// cheat codes (uInterfaceKeys.cpp) and the HUD (uInterfaceHud.cpp).
 
 #include "datastore/Strataform.h"
 #include "engine/input/InputForm.h"
 #include "engine/input/VantaInput.h"
+#include "game/effects/uAutoExplosion.h"
+#include "game/effects/uAutoShadow.h"
+#include "game/effects/uAutoWaterSplash.h"
+#include "game/player/uLevels.h"
+#include "game/scenery/uScenary.h"
+#include "game/shell/ApplicationErrors.h"
 #include "game/shell/GameBackends.h"
 #include "game/shell/GameWorld.h"
 #include "game/shell/InterfaceComponents.h"
@@ -59,7 +65,11 @@ public:
     // Handlers.
     void FormShow(); // once, when the window is first shown
     void FormKeyDown(uint16_t Key, TShiftState Shift);
+    void FormKeyPress(char Key);
     void GameTurn(); // the frame timer's OnTimer
+
+    // Every handler of the form runs through this: a fault ends only its own step.
+    TApplicationErrors Errors{Caption};
 
     // Closing the form ends the program: the menu's "Exit" and closing the window both come here.
     void Close();
@@ -79,6 +89,7 @@ public:
     void DrawFade(float R, float G, float B, float A);
     void MenuTurn();
     void DrawMenuPanel();
+    void DrawHud();
 
     // Fields.
     float PrevWorldX = 0;
@@ -106,6 +117,11 @@ public:
     std::unique_ptr<TKxTextDisplay> GameTexts;
     std::unique_ptr<TKxMusic> GameMusic;
     std::unique_ptr<TVantaInput> GameInput;
+    std::unique_ptr<TKXAutoShadowDevice> ShadowDevice;
+    std::unique_ptr<TKxAutoExplosionDevice> ExplosionDevice;
+    std::unique_ptr<TKxAutoWaterSplashDevice> SplashDevice;
+    std::unique_ptr<TScenary> GameScenary; // renewed at every game start; none without its pictures
+    std::unique_ptr<TKxLevel> GameLevel;   // renewed at every game start
 
     TGameWorld World;
 
@@ -114,12 +130,15 @@ private:
     void SetPageTexts();
     void DrawPage(float lag);
     void DrawUntexturedQuad(std::array<TVertex, 4>& quad);
+    bool RestartAfterTheEnd(float lag);
+    void Scroll(const TKxRidu& player, float lag);
     void KeyInMenu(uint16_t key);
     void KeyInGame(uint16_t key);
     void ChangeVolume(int32_t step);
     void Pause();
     void Resume(uint16_t key);
     void FreeAllSprites();
+    void RenewScenary();
 
     TGameBackends backends_;
     TGameWorldScope worldScope_{World};

@@ -1,5 +1,6 @@
 // The form's keys: the menu and its pages, the pause, and the typed cheat codes.
 
+#include "game/player/uSpriteRidu.h"
 #include "game/shell/uInterface.h"
 
 #include <algorithm>
@@ -86,6 +87,38 @@ void TfrmInterface::Resume(uint16_t key) {
     if (key == vkReturn) ReturnToMenu();
     // The turn after this one is skipped, so the pause does not count as lag.
     DXTimer.SetEnabled(true);
+}
+
+namespace {
+
+struct TCheat {
+    const char* Code; // found anywhere in what was typed, in any case
+    const char* Message;
+    void (*Grant)(TKxRidu& player);
+};
+
+const TCheat kCheats[] = {
+    {"MANGOVERT", "Ridu gains a new life.", [](TKxRidu& player) { player.Lives += 1; }},
+    {"PLOVERSTACK", "Ridu gains infinite shields.", [](TKxRidu& player) { player.InfiniteShields = true; }},
+    {"FALCONDRIFTS", "Ridu becomes imortal.", [](TKxRidu& player) { player.Immortal = true; }},
+};
+
+} // namespace
+
+void TfrmInterface::FormKeyPress(char Key) {
+    TKxRidu* player = World.GamePlayer;
+    if (!player) return; // typing counts from the first game on
+    TypedKeys += Key;
+    std::string typed = TypedKeys;
+    std::transform(typed.begin(), typed.end(), typed.begin(),
+                   [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+    for (const TCheat& cheat : kCheats) {
+        if (typed.find(cheat.Code) == std::string::npos) continue;
+        cheat.Grant(*player);
+        GameTexts->Add(320, 240, 0xFFFF0000, 1.0f, 1.0f, cheat.Message, 5, 2, 0, pmCenter);
+        TypedKeys.clear();
+        return;
+    }
 }
 
 } // namespace tw

@@ -1,7 +1,11 @@
 // The frame turn: one call per tick of the frame timer, the game's only place of progress.
 
 #include "engine/core/Rounding.h"
+#include "game/player/uSpriteRidu.h"
 #include "game/shell/uInterface.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace tw {
 
@@ -27,25 +31,65 @@ void TfrmInterface::GameTurn() {
         MenuTurn();
         return;
     }
+    if (RestartAfterTheEnd(lag)) return;
+    TKxRidu& player = *World.GamePlayer;
 
     Sprites.DeltaX = Sprites.WorldX - PrevWorldX;
     PrevWorldX = Sprites.WorldX;
+    Scroll(player, lag);
 
     GameInput->Update();
     DXScreen.BeginFrame();
+    GameLevel->Advance(Sprites.WorldX);
+    if (GameScenary) GameScenary->Update(Sprites.WorldX, Sprites.WorldY, lag);
 
     Sprites.Move(lag);
     Sprites.CollisionCheck();
     Sprites.RemoveDead();
+    ShadowDevice->DrawAll();
     Sprites.Draw();
-
+    if (GameScenary) GameScenary->DrawForeground(Sprites.WorldX, Sprites.WorldY);
+    DrawHud();
     GameTexts->Draw(lag);
 
+    // After a death the picture goes black by 5 seconds and clears again by 10; the game is
+    // over at the darkest point once no life is left.
+    if (player.AliveTime < 10) {
+        DrawFade(0, 0, 0, (1 - std::fabs(player.AliveTime - 5) / 5) * 255);
+        if (player.AliveTime > 5 && player.Lives < 1) ReturnToMenu();
+    }
     if (StartFade > 0) {
         DrawFade(0, 0, 0, StartFade / 2 * 255);
         StartFade -= lag;
     }
     DXScreen.EndFrame();
+}
+
+bool TfrmInterface::RestartAfterTheEnd(float lag) {
+    if (GameLevel->EndCountdown <= -99) return false;
+    GameLevel->EndCountdown -= lag;
+    if (GameLevel->EndCountdown >= 0) return false;
+    // A finished game starts again by itself, a step harder than the one chosen in the menu.
+    SkipFrame = true;
+    StartGame();
+    GameLevel->Difficulty = std::min(GameLevel->Difficulty + 1, 5);
+    GameLevel->EndCountdown = -99;
+    return true;
+}
+
+void TfrmInterface::Scroll(const TKxRidu& player, float lag) {
+    // Walking speed 32 and flying speed 100 are 1.7 seconds apart either way.
+    if (player.Flying) {
+        if (ScrollSpeed < 100) ScrollSpeed += 40 * lag;
+        if (ScrollSpeed > 100) ScrollSpeed = 100;
+    } else {
+        if (ScrollSpeed > 32) ScrollSpeed -= 40 * lag;
+        if (ScrollSpeed < 32) ScrollSpeed = 32;
+    }
+    // The camera follows only above 160 and otherwise keeps its last height.
+    if (player.Altitude > 160) Sprites.WorldY = player.Altitude - 160;
+    // The world stands still for the first five seconds after a death.
+    if (player.AliveTime > 5) Sprites.WorldX += lag * ScrollSpeed;
 }
 
 void TfrmInterface::ReturnToMenu() {

@@ -10,6 +10,7 @@
 #include "tests/game/support/GameTestWorld.h"
 #include "tests/game/support/TestKeyboard.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -32,7 +33,23 @@ public:
     std::function<void()> OnPresent;
 };
 
+// The game finds its sound effects from the current folder: the build's, where FX lies. The
+// folder the test started in comes back afterwards.
+class TBuildFolder {
+public:
+    TBuildFolder() : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(std::filesystem::path(GameDataFile).parent_path());
+    }
+    ~TBuildFolder() { std::filesystem::current_path(previous_); }
+    TBuildFolder(const TBuildFolder&) = delete;
+    TBuildFolder& operator=(const TBuildFolder&) = delete;
+
+private:
+    std::filesystem::path previous_;
+};
+
 struct TFormMachine {
+    TBuildFolder Folder;
     TWatchedRenderSystem Graphics;
     NullAudioDevice Audio;
     ManualClock Clock;

@@ -82,7 +82,7 @@ struct BadFile {
     const char* Report;
 };
 
-TEST(GameData, AMissingOrDamagedFileIsReportedOnceAndTheGameRunsOnWithoutPictures) {
+TEST(GameData, AMissingOrDamagedFileIsReportedOnceAndTheMenuRunsOnWithoutPictures) {
     const std::string good = test::GameDataFile;
     const BadFile cases[] = {
         {"missing", [](const std::string&) {}, "GameData.qdb: Load: Given file not found"},
@@ -115,11 +115,14 @@ TEST(GameData, AMissingOrDamagedFileIsReportedOnceAndTheGameRunsOnWithoutPicture
         f.Ticks(17, 1.0f); // through the intro into the menu
         f.Key(vkReturn);   // start game
         f.Key(vkReturn);   // easy
+        f.Ticks(5, 1.0f);  // the start fade and the attempts to start
+        EXPECT_TRUE(f.form.InMenu) << "no game without the player's pictures";
+        EXPECT_LE(reports.Texts.size(), 4u) << "each fault once, however often it happens";
+        f.Key(vkEscape);
         const int before = f.machine.Graphics.Presented;
-        f.Ticks(5, 1.0f); // the start fade, the start and the first game frames
-        EXPECT_FALSE(f.form.InMenu);
-        EXPECT_GT(f.machine.Graphics.Presented, before);
-        EXPECT_LE(reports.Texts.size(), 2u) << "no flood of messages";
+        f.Ticks(2);
+        EXPECT_EQ(f.form.MenuPage, mpMain);
+        EXPECT_EQ(f.machine.Graphics.Presented, before + 2) << "the menu runs on";
     }
 }
 
