@@ -151,15 +151,25 @@ uint32_t PaletteColour(const TBmpHeader& h, uint32_t index) {
     return index < h.Palette.size() ? h.Palette[index] : 0xFF000000;
 }
 
-bool DecodeRows(std::span<const uint8_t> data, const TBmpHeader& h, TPixelImage& out, std::string& whyNot) {
-    const size_t stride = ((static_cast<size_t>(h.Width) * h.BitsPerPixel + 31) / 32) * 4;
+size_t RowStride(const TBmpHeader& h) {
+    return ((static_cast<size_t>(h.Width) * h.BitsPerPixel + 31) / 32) * 4;
+}
+
+// Checked before the picture is made, so a header that promises more rows than the file
+// holds costs no memory.
+bool HasAllRows(std::span<const uint8_t> data, const TBmpHeader& h, std::string& whyNot) {
     const size_t available = data.size() - h.PixelOffset;
     // The last row may lack its padding; anything shorter is cut short.
     const size_t lastRowBytes = (static_cast<size_t>(h.Width) * h.BitsPerPixel + 7) / 8;
-    if (available < stride * (h.Height - 1) + lastRowBytes) {
+    if (available < RowStride(h) * (h.Height - 1) + lastRowBytes) {
         whyNot = "the bitmap's pixel data is cut short";
         return false;
     }
+    return true;
+}
+
+void DecodeRows(std::span<const uint8_t> data, const TBmpHeader& h, TPixelImage& out) {
+    const size_t stride = RowStride(h);
     uint32_t masks[4] = {h.Masks[0], h.Masks[1], h.Masks[2], h.Masks[3]};
     if (h.BitsPerPixel == 16 && h.Compression == BiRgb) {
         masks[0] = 0x7C00;
@@ -203,7 +213,6 @@ bool DecodeRows(std::span<const uint8_t> data, const TBmpHeader& h, TPixelImage&
             dst[x] = argb;
         }
     }
-    return true;
 }
 
 // Run-length encoded rows, bottom-up. Pixels the runs skip keep palette entry 0.
@@ -271,9 +280,14 @@ bool BmpSize(std::span<const uint8_t> data, int32_t& width, int32_t& height) {
 bool DecodeBmp(std::span<const uint8_t> data, TPixelImage& out, std::string& whyNot) {
     TBmpHeader h;
     if (!ReadHeader(data, h, whyNot)) return false;
-    TPixelImage image(h.Width, h.Height);
     const bool rle = h.Compression == BiRle8 || h.Compression == BiRle4;
-    if (!(rle ? DecodeRle(data, h, image, whyNot) : DecodeRows(data, h, image, whyNot))) return false;
+    if (!rle && !HasAllRows(data, h, whyNot)) return false;
+    TPixelImage image(h.Width, h.Height);
+    if (rle) {
+        if (!DecodeRle(data, h, image, whyNot)) return false;
+    } else {
+        DecodeRows(data, h, image);
+    }
     out = std::move(image);
     return true;
 }
