@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Builds every fuzz target with clang in build-fuzz/ and runs each for SECONDS seconds
-# (default 60) on its seed corpus. New inputs libFuzzer finds go to build-fuzz/corpus/<name>/;
-# a crash, leak or timeout stops the run and leaves its input in build-fuzz/findings/.
-# Runs niced, one job at a time.
+# fuzz/run.sh [SECONDS [TARGET...]]: builds every fuzz target (or the ones named) with clang in
+# build-fuzz/ and runs each for SECONDS seconds (default 60) on its seed corpus. New inputs
+# libFuzzer finds go to build-fuzz/corpus/<name>/; a crash, leak or timeout stops the run and
+# leaves its input in build-fuzz/findings/. Runs niced, one job at a time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
+shift || true
+targets=("$@")
+if [ "${#targets[@]}" -eq 0 ]; then
+    for source in fuzz/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
+fi
 
 nice cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -14,8 +19,7 @@ nice cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTARNWING_FUZZ=ON -DTARNWING_BUILD_TESTS=OFF -DTARNWING_BUILD_BENCH=OFF -DTARNWING_BUILD_TOOLS=OFF >/dev/null
 
 status=0
-for source in fuzz/*.cpp; do
-    name="$(basename "$source" .cpp)"
+for name in "${targets[@]}"; do
     nice cmake --build build-fuzz --target "fuzz_$name" -j2
     mkdir -p "build-fuzz/corpus/$name" "build-fuzz/findings/$name"
     echo "== fuzz_$name for ${seconds}s"
