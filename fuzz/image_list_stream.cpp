@@ -20,7 +20,8 @@ bool SameItem(const tw::TImageListItem& a, const tw::TImageListItem& b) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static tw::ScopedMessageBoxHandler quiet([](const tw::MessageBoxRequest&) { return tw::MessageResult::Ok; });
+    static tw::ScopedMessageBoxHandler quiet(
+        [](const tw::MessageBoxRequest&) { return tw::MessageResult::Ok; });
 
     tw::TImageListCollection list;
     const bool loaded = list.LoadFromStream({data, size});

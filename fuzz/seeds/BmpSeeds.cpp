@@ -125,6 +125,8 @@ void WriteBmpSeeds(const std::filesystem::path& folder) {
     // up that skips the rest of it and most of the top row; top row: a run, end of bitmap.
     const std::vector<uint8_t> rle8 = {0, 6, 2, 3, 4, 0, 1, 2, 0, 0, 2, 0, 2, 1, 0, 2, 1, 1, 1, 3, 0, 1};
     const std::vector<uint8_t> rle4 = {0, 6, 0x23, 0x40, 0x12, 0, 0, 0, 4, 0x01, 0, 2, 1, 1, 2, 0x34, 0, 1};
+    const std::vector<uint32_t> alphaMasks = {0xFF0000, 0xFF00, 0xFF, 0xFF000000};
+    const auto translucent = [](uint32_t c) { return c | 0x80000000; };
     const std::vector<std::pair<const char*, TBitmap>> files = {
         {"bits1.bmp", {1, 0, 40, false, 2, {}, Packed(1)}},
         {"bits4.bmp", {4, 0, 40, false, 5, {}, Packed(4)}},
@@ -137,12 +139,8 @@ void WriteBmpSeeds(const std::filesystem::path& folder) {
         {"bits16-masks.bmp", {16, 3, 40, false, 0, {0xF800, 0x07E0, 0x001F}, Direct(2, To565)}},
         {"bits24.bmp", {24, 0, 40, false, 0, {}, Direct(3, [](uint32_t c) { return c; })}},
         {"bits32.bmp", {32, 0, 40, false, 0, {}, Direct(4, [](uint32_t c) { return c; })}},
-        {"bits32-alpha.bmp",
-         {32, 3, 108, false, 0, {0xFF0000, 0xFF00, 0xFF, 0xFF000000},
-          Direct(4, [](uint32_t c) { return c | 0x80000000; })}},
-        {"bits32-alpha-fields.bmp",
-         {32, 6, 40, false, 0, {0xFF0000, 0xFF00, 0xFF, 0xFF000000},
-          Direct(4, [](uint32_t c) { return c | 0x40000000; })}},
+        {"bits32-alpha.bmp", {32, 3, 108, false, 0, alphaMasks, Direct(4, translucent)}},
+        {"bits32-alpha-fields.bmp", {32, 6, 40, false, 0, alphaMasks, Direct(4, translucent)}},
     };
     for (const auto& [name, bitmap] : files)
         Save(folder / name, Encode(bitmap));
