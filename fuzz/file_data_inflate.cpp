@@ -3,14 +3,9 @@
 
 #include "datastore/StrataformError.h"
 #include "datastore/StrataformFileData.h"
+#include "fuzz/FuzzChecks.h"
 
-namespace {
-
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
-
-} // namespace
+using tw::fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> content;

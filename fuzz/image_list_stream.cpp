@@ -2,13 +2,12 @@
 // textures would, and checks that a stream that loads writes out and loads back the same.
 
 #include "engine/graphics/VantaImageList.h"
+#include "fuzz/FuzzChecks.h"
 #include "platform/MessageBox.h"
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
+using tw::fuzz::Check;
 
 bool SameItem(const tw::TImageListItem& a, const tw::TImageListItem& b) {
     return a.Name == b.Name && a.TileHeight == b.TileHeight && a.TileWidth == b.TileWidth &&

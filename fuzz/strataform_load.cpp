@@ -5,12 +5,15 @@
 #include "datastore/StrataformContent.h"
 #include "datastore/StrataformError.h"
 #include "datastore/StrataformWriter.h"
+#include "fuzz/FuzzChecks.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
 namespace {
+
+using tw::fuzz::Check;
 
 std::string ScratchPath(const char* suffix) {
     const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
@@ -25,10 +28,6 @@ const std::string RewrittenPath = ScratchPath("-out.qdb");
 void RemoveScratch() {
     std::filesystem::remove(InputPath);
     std::filesystem::remove(RewrittenPath);
-}
-
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
 }
 
 void Exercise(tw::TStrataformTable& table) {
