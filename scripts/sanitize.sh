@@ -7,7 +7,10 @@ cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
 
 # The same options hold for the asset tools that run while building and for the tests.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
+# Returns from functions are not watched (detect_stack_use_after_return): GCC's stand-in stack
+# frames for that lose the 64-byte alignment its AVX-512 code gives local arrays, and the
+# blend kernels then fault on their own stack.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:check_initialization_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
 
