@@ -18,12 +18,11 @@ void TKXAutoShadowDevice::Add(TKXSprite* Sprite, int32_t Drop, int32_t Shift) {
     entries_.push_back({Sprite, Drop, Shift, false});
 }
 
+// Every entry of the sprite: one that registered twice in a frame (the shield flash, hit during
+// the collision pass) must not leave the second pointing at freed memory.
 void TKXAutoShadowDevice::Forget(TKXSprite* Sprite) {
     for (TShadowEntry& entry : entries_) {
-        if (entry.Sprite == Sprite) {
-            entry.Gone = true;
-            return;
-        }
+        if (entry.Sprite == Sprite) entry.Gone = true;
     }
 }
 

@@ -22,7 +22,7 @@ public:
 
     // Registers a sprite for a shadow in this frame.
     void Add(TKXSprite* Sprite, int32_t Drop, int32_t Shift);
-    // The sprite is being freed: its entry of this frame casts no shadow.
+    // The sprite is being freed: its entries of this frame cast no shadow.
     void Forget(TKXSprite* Sprite);
     // Draws this frame's shadows in the order they were registered, then empties the device.
     void DrawAll();

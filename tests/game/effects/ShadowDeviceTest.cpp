@@ -92,16 +92,19 @@ TEST_F(ShadowDeviceTest, FollowsAltitudeDropShiftAndTheSpritesAlpha) {
     }
 }
 
+// Freed between the move and the shadow pass, also after registering twice in the frame.
 TEST_F(ShadowDeviceTest, AFreedSpriteCastsNoShadow) {
     TKXSprite* doomed = Caster(320, 100);
     TKXSprite* other = Caster(100, 100);
     w.Shadows.Add(doomed, 0, 0);
     w.Shadows.Add(other, 0, 0);
+    w.Shadows.Add(doomed, 0, 0);
     doomed->Kill();
-    w.Sprites().RemoveDead(); // freed between the move and the shadow pass
-    ASSERT_EQ(w.Shadows.Entries().size(), 2u);
+    w.Sprites().RemoveDead();
+    ASSERT_EQ(w.Shadows.Entries().size(), 3u);
     EXPECT_TRUE(w.Shadows.Entries()[0].Gone);
     EXPECT_FALSE(w.Shadows.Entries()[1].Gone);
+    EXPECT_TRUE(w.Shadows.Entries()[2].Gone);
     DrawShadows();
     EXPECT_EQ(Red(306, 138), Grey);
 }
