@@ -97,6 +97,10 @@ TInterfaceComponents::TInterfaceComponents(const TGameBackends& backends)
 
 void TInterfaceComponents::BindGameFont() {
     DxFont.SetVantaImageList(&imgKxFont);
+    // Without the font picture (a missing or damaged data file) the font keeps the system
+    // glyphs the screen gave it, which are found by their own character codes: the image's
+    // character set would show every letter as another.
+    if (imgKxFont.ImageList.Count() == 0) return;
     std::string characters;
     for (int code = '!'; code <= 'z'; ++code)
         characters += static_cast<char>(code);

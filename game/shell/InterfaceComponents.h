@@ -24,7 +24,7 @@ public:
     TInterfaceComponents& operator=(const TInterfaceComponents&) = delete;
 
     // DxFont draws the glyphs of imgKxFont's first image, one cell per character from "!" to
-    // "z"; load that list first.
+    // "z"; load that list first. Without that image it keeps writing in the system font.
     void BindGameFont();
     // DebugFont's glyphs from the system's "Arial" at 7 points. The game never draws with it.
     void BuildDebugFont();

@@ -111,6 +111,8 @@ TEST(GameData, AMissingOrDamagedFileIsReportedOnceAndTheMenuRunsOnWithoutPicture
         ASSERT_FALSE(reports.Texts.empty());
         EXPECT_EQ(reports.Texts[0].rfind(bad.Report, 0), 0u) << reports.Texts[0];
         EXPECT_EQ(f.form.imgIntro.ImageList.Count(), 0);
+        EXPECT_TRUE(f.form.DxFont.UsesSystemFont());
+        EXPECT_EQ(f.form.DxFont.CharMap('S'), 'S') << "the menu stays readable in the system font";
 
         f.Ticks(17, 1.0f); // through the intro into the menu
         f.Key(vkReturn);   // start game
