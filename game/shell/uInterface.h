@@ -68,7 +68,8 @@ public:
     void FormKeyPress(char Key);
     void GameTurn(); // the frame timer's OnTimer
 
-    // Every handler of the form runs through this: a fault ends only its own step.
+    // The form's handlers run through this (the frame turn here, the key events in the
+    // program's loop): a fault ends only its own step.
     TApplicationErrors Errors{Caption};
 
     // Closing the form ends the program: the menu's "Exit" and closing the window both come here.
