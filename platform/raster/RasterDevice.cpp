@@ -26,6 +26,7 @@ void TRasterDevice::Clear(const TDeviceRect& rect, uint32_t argb) {
     const int32_t top = std::max(rect.Top, 0);
     const int32_t right = std::min(rect.Right, width_);
     const int32_t bottom = std::min(rect.Bottom, height_);
+    if (recorder_) recorder_->Clear(rect, argb);
     if (left >= right || top >= bottom) return;
     for (int32_t y = top; y < bottom; ++y) {
         uint32_t* row = &frame_[static_cast<size_t>(y) * width_];
@@ -35,6 +36,7 @@ void TRasterDevice::Clear(const TDeviceRect& rect, uint32_t argb) {
 }
 
 void TRasterDevice::SetBlendFactors(TBlendFactor source, TBlendFactor dest) {
+    if (recorder_) recorder_->SetBlendFactors(source, dest);
     state_.Source = source;
     state_.Dest = dest;
     blendSpan_ = ChooseBlendSpan(source, dest);
@@ -43,6 +45,21 @@ void TRasterDevice::SetBlendFactors(TBlendFactor source, TBlendFactor dest) {
 void TRasterDevice::SetTexture(IRenderTexture* texture) {
     // Only this device's own textures can be sampled; anything else draws untextured.
     state_.Texture = dynamic_cast<const TRasterTexture*>(texture);
+    texture_ = state_.Texture ? texture : nullptr;
+    if (recorder_) recorder_->SetTexture(texture_, state_.Texture ? state_.Texture->Texels() : nullptr);
+}
+
+void TRasterDevice::StartRecording(TTextureNamer namer) {
+    recorder_ = std::make_unique<TFrameRecorder>(width_, height_, std::move(namer));
+    recorder_->SetBlendFactors(state_.Source, state_.Dest);
+    recorder_->SetTexture(texture_, state_.Texture ? state_.Texture->Texels() : nullptr);
+}
+
+std::optional<TFrameRecording> TRasterDevice::TakeRecording() {
+    if (!recorder_) return std::nullopt;
+    TFrameRecording recording = recorder_->Take();
+    recorder_.reset();
+    return recording;
 }
 
 std::unique_ptr<IRenderTexture> TRasterDevice::CreateTexture(const TPixelImage& image,
@@ -60,6 +77,7 @@ int32_t TRasterDevice::TextureHeight() const {
 }
 
 void TRasterDevice::DrawFan(const TVertex* vertices, int32_t count) {
+    if (recorder_) recorder_->DrawFan(vertices, count);
     if (!vertices || count < 3) return;
     if (count == 4 && !plainShading_) {
         TSnappedPoint p[4];

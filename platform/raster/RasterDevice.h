@@ -2,11 +2,14 @@
 // The software rasterizer: draws into an in-memory 32-bit ARGB back buffer and, when it has a
 // presenter, hands each finished frame to it. Without one it is the headless device.
 
+#include "platform/FrameRecording.h"
 #include "platform/RenderDevice.h"
 #include "platform/raster/BlendKernels.h"
 #include "platform/raster/SpanSampler.h"
 #include "platform/raster/SpanShader.h"
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace tw {
@@ -39,6 +42,11 @@ public:
     // the specialised paths are tested against.
     void SetPlainShading(bool on) { plainShading_ = on; }
 
+    // Records every command from now on (starting with the current blend factors and texture)
+    // until TakeRecording hands the recording over. Textures are named by `namer`.
+    void StartRecording(TTextureNamer namer);
+    std::optional<TFrameRecording> TakeRecording();
+
 private:
     void DrawTriangle(const TVertex& a, const TVertex& b, const TVertex& c,
                       const raster::TSnappedPoint (&p)[3]);
@@ -50,6 +58,8 @@ private:
     int32_t width_;
     int32_t height_;
     IFramePresenter* presenter_;
+    IRenderTexture* texture_ = nullptr; // as set, for the recorder
+    std::unique_ptr<TFrameRecorder> recorder_;
     std::vector<uint32_t> frame_;
     raster::TShadeState state_;
     raster::TSpanSampler sampler_;

@@ -1,5 +1,6 @@
 #include "platform/raster/RasterDevice.h"
 
+#include "Corner.h"
 #include "platform/raster/BlendKernels.h"
 #include "platform/raster/PixelMath.h"
 #include "platform/raster/RasterTexture.h"
@@ -10,16 +11,6 @@
 
 namespace tw {
 namespace {
-
-TVertex Corner(float x, float y, uint32_t diffuse = 0xFFFFFFFF, float u = 0, float v = 0) {
-    TVertex vertex;
-    vertex.X = x;
-    vertex.Y = y;
-    vertex.Diffuse = diffuse;
-    vertex.U = u;
-    vertex.V = v;
-    return vertex;
-}
 
 std::unique_ptr<IRenderTexture> Texture(TRasterDevice& device, const TPixelImage& image,
                                         std::optional<uint32_t> key = std::nullopt) {
