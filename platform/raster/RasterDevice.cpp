@@ -133,12 +133,16 @@ void TRasterDevice::ShadeSpan(const TShadingPlanes& planes, int32_t y, int32_t f
         ShadeSpanPlain(state_, planes, y, first, last, row);
         return;
     }
-    if (!state_.Texture || !planes.ColourIsFlat) {
+    // A colour that does not change along the row is handed over as one value.
+    const bool oneColour = planes.ColourIsFlat || planes.ColourIsFlatAlongRows;
+    const uint32_t colour =
+        planes.ColourIsFlat ? planes.FlatColour : (oneColour ? planes.ColourAt(first, y) : 0);
+    if (!state_.Texture || !oneColour) {
         const int32_t count = last - first;
         const uint32_t* texels =
             state_.Texture ? sampler_.Texels(*state_.Texture, planes, y, first, count) : nullptr;
-        const uint32_t* colours = planes.ColourIsFlat ? nullptr : sampler_.Colours(planes, y, first, count);
-        blendSpan_(row + first, texels, colours, planes.FlatColour, count, state_.Source, state_.Dest);
+        const uint32_t* colours = oneColour ? nullptr : sampler_.Colours(planes, y, first, count);
+        blendSpan_(row + first, texels, colours, colour, count, state_.Source, state_.Dest);
         return;
     }
     // An image drawn unscaled at a fractional position reads runs of neighbouring texels with
@@ -151,7 +155,7 @@ void TRasterDevice::ShadeSpan(const TShadingPlanes& planes, int32_t y, int32_t f
             count = last - first;
             texels = sampler_.Texels(*state_.Texture, planes, y, first, count);
         }
-        blendSpan_(row + first, texels, nullptr, planes.FlatColour, count, state_.Source, state_.Dest);
+        blendSpan_(row + first, texels, nullptr, colour, count, state_.Source, state_.Dest);
         first += count;
     }
 }

@@ -70,8 +70,18 @@ int32_t TSpanSampler::DirectRun(const TRasterTexture& texture, const TShadingPla
 }
 
 const uint32_t* TSpanSampler::Colours(const TShadingPlanes& planes, int32_t y, int32_t first, int32_t count) {
-    for (int32_t i = 0; i < count; ++i)
-        colours_[i] = planes.ColourAt(first + i, y);
+    // Each channel stepped along the row: the same wrapping sums ColourAt makes.
+    std::fill(colours_.begin(), colours_.begin() + count, 0);
+    for (int channel = 0; channel < 4; ++channel) {
+        const TPlane& plane = planes.Colour[channel];
+        auto value = static_cast<uint64_t>(plane.At(first, y)) + (uint64_t{1} << (ColourFractionBits - 1));
+        const auto step = static_cast<uint64_t>(plane.Dx);
+        const int shift = 24 - 8 * channel;
+        for (int32_t i = 0; i < count; ++i, value += step) {
+            const int64_t byte = static_cast<int64_t>(value) >> ColourFractionBits;
+            colours_[i] |= static_cast<uint32_t>(std::clamp<int64_t>(byte, 0, 255)) << shift;
+        }
+    }
     return colours_.data();
 }
 

@@ -108,6 +108,8 @@ bool SetUpPlanes(const TVertex& a, const TVertex& b, const TVertex& c, const TSn
     }
     out.ColourIsFlat =
         out.Colour[0].Flat() && out.Colour[1].Flat() && out.Colour[2].Flat() && out.Colour[3].Flat();
+    out.ColourIsFlatAlongRows =
+        out.Colour[0].Dx == 0 && out.Colour[1].Dx == 0 && out.Colour[2].Dx == 0 && out.Colour[3].Dx == 0;
     out.FlatColour = out.ColourIsFlat ? out.ColourAt(0, 0) : 0;
     return true;
 }

@@ -49,8 +49,10 @@ struct TShadingPlanes {
     TPlane S;
     TPlane T;
     TPlane Colour[4];
-    // Set up with the planes: every pixel has the same colour, FlatColour.
+    // Set up with the planes: every pixel has the same colour, FlatColour...
     bool ColourIsFlat = false;
+    // ...or at least every pixel of one row (a vertical gradient).
+    bool ColourIsFlatAlongRows = false;
     uint32_t FlatColour = 0;
 
     bool operator==(const TShadingPlanes&) const = default;

@@ -175,13 +175,16 @@ TEST(RasterDevice, FastPathsMatchThePlainPath) {
         const float y = std::round(uniform(-20, 55) / snap) * snap - 0.5f;
         const float w = std::round(uniform(1, 40) / snap) * snap;
         const float h = std::round(uniform(1, 30) / snap) * snap;
+        // One colour, a vertical gradient (top and bottom colours) or four colours.
         const uint32_t c = colour();
-        const bool oneColour = random() % 4 != 0;
+        const int colouring = random() % 4;
+        const uint32_t bottom = colouring == 0 ? c : colour();
+        const uint32_t c2 = colouring == 3 ? colour() : c;
+        const uint32_t c3 = colouring == 3 ? colour() : bottom;
         const float u0 = uniform(-1, 1), v0 = uniform(-1, 1), u1 = u0 + uniform(-2, 2),
                     v1 = v0 + uniform(-2, 2);
-        TVertex quad[4] = {Corner(x, y, c, u0, v0), Corner(x + w, y, oneColour ? c : colour(), u1, v0),
-                           Corner(x + w, y + h, oneColour ? c : colour(), u1, v1),
-                           Corner(x, y + h, oneColour ? c : colour(), u0, v1)};
+        TVertex quad[4] = {Corner(x, y, c, u0, v0), Corner(x + w, y, c2, u1, v0),
+                           Corner(x + w, y + h, c3, u1, v1), Corner(x, y + h, bottom, u0, v1)};
         if (random() % 5 == 0) std::swap(quad[1], quad[3]); // the other winding
         if (random() % 6 == 0) quad[2].X += uniform(-3, 3); // no longer a rectangle
         for (TRasterDevice* device : {&fast, &plain}) {
