@@ -5,9 +5,11 @@
 #include "tools/assetgen/art/Catalogue.h"
 #include "tools/assetgen/art/scenery/GroundTiles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <string>
 
 namespace tw::art {
@@ -92,6 +94,78 @@ TEST(ArtCatalogue, FontSheetHasOneGlyphPerCharacterFromBangToZ) {
                      24) > 128;
         EXPECT_EQ(inked, cell < 90) << "cell " << cell;
     }
+}
+
+// Where a sprite is drawn scaled or rotated, the game's nearest sampling can read one texel
+// past the edge of what it draws: a glyph's neighbour cell, or (with wrap addressing) the
+// opposite edge of a picture. Such pictures keep a ring of fully transparent pixels.
+int InkOnRing(const Canvas& p, int left, int top, int width, int height) {
+    int ink = 0;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) {
+            const bool ring = y == top || y == top + height - 1 || x == left || x == left + width - 1;
+            if (ring && p.Pixel(x, y) != 0) ++ink;
+        }
+    return ink;
+}
+
+TEST(ArtCatalogue, EveryGlyphKeepsClearOfItsCellEdges) {
+    const ArtImage& font = List("KxFont").Images.at(0);
+    for (int top = 0; top < font.Picture.Height(); top += font.TileHeight)
+        for (int left = 0; left < font.Picture.Width(); left += font.TileWidth)
+            EXPECT_EQ(InkOnRing(font.Picture, left, top, font.TileWidth, font.TileHeight), 0)
+                << "cell "
+                << (top / font.TileHeight) * (font.Picture.Width() / font.TileWidth) + left / font.TileWidth;
+}
+
+// Pictures that fill the screen, or lie edge to edge with their neighbours, run to their edges.
+bool FillsOrJoins(const std::string& record, const ArtImage& image) {
+    static const std::set<std::string> scenery = {"Terrain.png",    "Terrain_Water.png", "Water.png",
+                                                  "Water_Sand.png", "Sand.png",          "Sand_Water.png",
+                                                  "Luna.png",       "Void_Luna.png",     "Luna_Void.png",
+                                                  "Grass.png",      "Mountain1.png",     "SandMountain.png"};
+    if (record == "Intro") return image.Picture.Width() == 640;
+    return record == "Scenary" && scenery.count(image.Name);
+}
+
+TEST(ArtCatalogue, EverySpritePictureHasAClearBorder) {
+    for (const auto& [record, list] : Lists()) {
+        for (const ArtImage& image : list.Images) {
+            if (FillsOrJoins(record, image)) continue;
+            EXPECT_EQ(InkOnRing(image.Picture, 0, 0, image.Picture.Width(), image.Picture.Height()), 0)
+                << record << " " << image.Name;
+        }
+    }
+}
+
+// Columns of the character's cell that hold solid ink.
+int InkColumns(const ArtImage& font, char ch) {
+    const int columns = font.Picture.Width() / font.TileWidth, cell = ch - '!';
+    const int left = (cell % columns) * font.TileWidth, top = (cell / columns) * font.TileHeight;
+    int inked = 0;
+    for (int x = left; x < left + font.TileWidth; ++x) {
+        bool solid = false;
+        for (int y = top; y < top + font.TileHeight && !solid; ++y)
+            solid = (font.Picture.Pixel(x, y) >> 24) > 128;
+        inked += solid;
+    }
+    return inked;
+}
+
+TEST(ArtCatalogue, LettersFillTheirCellsSoWordsHoldTogether) {
+    // Text advances by whole cells, so a narrow letter leaves a gap that splits its word.
+    const ArtImage& font = List("KxFont").Images.at(0);
+    double sum = 0;
+    int narrowest = font.TileWidth;
+    for (const char* letters : {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}) {
+        for (const char* ch = letters; *ch; ++ch) {
+            const int width = InkColumns(font, *ch);
+            sum += width;
+            narrowest = std::min(narrowest, width);
+        }
+    }
+    EXPECT_GE(sum / 52, 12.0);
+    EXPECT_GE(narrowest, 8) << "i, l and j keep slabs that widen them";
 }
 
 TEST(ArtCatalogue, NeighbouringFramesOfEveryAnimationDiffer) {

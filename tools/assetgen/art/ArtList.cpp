@@ -10,7 +10,15 @@ void ArtList::Add(std::string name, Canvas picture) {
 }
 
 void ArtList::AddCells(std::string name, Canvas picture, int tileWidth, int tileHeight) {
+    for (int top = 0; top + tileHeight <= picture.Height(); top += tileHeight)
+        for (int left = 0; left + tileWidth <= picture.Width(); left += tileWidth)
+            picture.ClearRing(left, top, tileWidth, tileHeight);
     Images.push_back(ArtImage{std::move(name), std::move(picture), tileWidth, tileHeight});
+}
+
+void ArtList::AddEdgeToEdge(std::string name, Canvas picture) {
+    const int w = picture.Width(), h = picture.Height();
+    Images.push_back(ArtImage{std::move(name), std::move(picture), w, h});
 }
 
 void ArtList::AddFrames(const std::string& prefix, int count, int width, int height,

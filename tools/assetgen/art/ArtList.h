@@ -22,10 +22,18 @@ struct ArtList {
 
     std::vector<ArtImage> Images;
 
+    // Sprites and glyphs are drawn scaled and rotated, where the game's nearest sampling can
+    // read one texel past a cell's edge (with wrap addressing, the picture's opposite edge), so
+    // Add and AddCells clear the outermost pixels of every cell.
+    //
     // Appends a picture whose single cell is the whole image.
     void Add(std::string name, Canvas picture);
     // Appends a picture cut into cells of the given size.
     void AddCells(std::string name, Canvas picture, int tileWidth, int tileHeight);
+    // Appends a picture that fills the screen or joins its neighbours edge to edge (ground
+    // tiles, full-screen pages, the foreground band, the mountain rows on the horizon), kept to
+    // its very edges.
+    void AddEdgeToEdge(std::string name, Canvas picture);
     // Appends `count` frames of one size, drawn by draw(cr, frame); named prefix + two digits.
     // Faint antialiasing fringes are cleared so frames collide only where they show.
     void AddFrames(const std::string& prefix, int count, int width, int height,

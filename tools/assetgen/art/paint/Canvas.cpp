@@ -68,6 +68,18 @@ void Canvas::DropFaintAlpha(uint8_t threshold) {
     cairo_surface_mark_dirty(SurfaceHandle);
 }
 
+void Canvas::ClearRing(int left, int top, int width, int height) {
+    const int right = left + width - 1, bottom = top + height - 1;
+    for (int x = left; x <= right; ++x) {
+        SetPixel(x, top, 0);
+        SetPixel(x, bottom, 0);
+    }
+    for (int y = top; y <= bottom; ++y) {
+        SetPixel(left, y, 0);
+        SetPixel(right, y, 0);
+    }
+}
+
 namespace {
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
     auto* out = static_cast<std::vector<uint8_t>*>(closure);

@@ -31,6 +31,8 @@ public:
     // Antialiasing leaves faint fringes; below this alpha they become exactly transparent so
     // that sprites do not collide through an invisible haze.
     void DropFaintAlpha(uint8_t threshold = 6);
+    // Makes the outermost pixels of the rectangle fully transparent.
+    void ClearRing(int left, int top, int width, int height);
 
     // The picture as a complete PNG file (8-bit RGBA, unpremultiplied by cairo).
     std::vector<uint8_t> EncodePng() const;

@@ -5,9 +5,11 @@
 namespace tw::art {
 
 void UseFace(cairo_t* cr, Face face, double size) {
-    const bool bold = face == Face::SansBold || face == Face::CondensedBold;
-    const bool condensed = face == Face::Condensed || face == Face::CondensedBold;
-    cairo_select_font_face(cr, condensed ? "DejaVu Sans Condensed" : "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+    const bool bold = face == Face::SansBold || face == Face::CondensedBold || face == Face::MonoBold;
+    const char* family = face == Face::MonoBold                                   ? "DejaVu Sans Mono"
+                         : face == Face::Condensed || face == Face::CondensedBold ? "DejaVu Sans Condensed"
+                                                                                  : "DejaVu Sans";
+    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
     cairo_font_options_t* options = cairo_font_options_create();

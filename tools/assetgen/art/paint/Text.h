@@ -7,7 +7,7 @@
 
 namespace tw::art {
 
-enum class Face { Sans, SansBold, Condensed, CondensedBold };
+enum class Face { Sans, SansBold, Condensed, CondensedBold, MonoBold };
 
 void UseFace(cairo_t* cr, Face face, double size);
 double TextWidth(cairo_t* cr, const std::string& text);

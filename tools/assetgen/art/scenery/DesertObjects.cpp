@@ -15,7 +15,7 @@ Canvas Palm() {
     cairo_t* cr = c.Cr();
     const double base = 110;
     // A curved trunk of stacked rings.
-    const Pt foot{58, base}, crown{72, 22};
+    const Pt foot{58, base}, crown{72, 30};
     for (int k = 0; k < 12; ++k) {
         const double t0 = k / 12.0, t1 = (k + 1) / 12.0;
         auto at = [&](double t) {
@@ -27,7 +27,9 @@ Canvas Palm() {
     // Fronds fanning out from the crown, drooping at their tips.
     const double angles[] = {-170, -140, -110, -70, -40, -10, 20, 160};
     for (double a : angles) {
-        const Pt tip = Polar(crown, 44, a), mid = Polar(crown, 26, a - 8);
+        // The fronds that reach up are shorter, so the crown fits under the picture's top.
+        const double reach = std::abs(a + 90) < 45 ? 34 : 44;
+        const Pt tip = Polar(crown, reach, a), mid = Polar(crown, reach * 0.6, a - 8);
         const Pt droop{tip.X, tip.Y + 14};
         cairo_move_to(cr, crown.X, crown.Y);
         cairo_curve_to(cr, mid.X, mid.Y - 6, droop.X, droop.Y - 10, droop.X, droop.Y);
@@ -35,7 +37,7 @@ Canvas Palm() {
         cairo_close_path(cr);
         FillLit(cr, a > -90 && a < 90 ? Lighter(pal::Palm, 0.15) : pal::Palm, 1.2, 0.35);
     }
-    Ellipse(cr, 72, 24, 5, 4);
+    Ellipse(cr, crown.X, crown.Y + 2, 5, 4);
     FillLit(cr, Hex(0x6A4A22), 1);
     return c;
 }
@@ -95,7 +97,7 @@ Canvas Sphinx() {
 } // namespace
 
 void AddDesertObjects(ArtList& list) {
-    list.Add("SandMountain.png", Range(380, 70, 0xD00E, pal::Sand, pal::SandDark, -1));
+    list.AddEdgeToEdge("SandMountain.png", Range(380, 70, 0xD00E, pal::Sand, pal::SandDark, -1));
     list.Add("Palm.png", Palm());
     list.Add("Pyramid.png", Pyramid());
     list.Add("Esfinge.png", Sphinx());

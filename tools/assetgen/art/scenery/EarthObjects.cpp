@@ -70,7 +70,7 @@ Canvas ForegroundGrass() {
 } // namespace
 
 void AddEarthObjects(ArtList& list) {
-    list.Add("Mountain1.png", Range(360, 110, 0x3A01, pal::FarHills, Hex(0x24505E), 40));
+    list.AddEdgeToEdge("Mountain1.png", Range(360, 110, 0x3A01, pal::FarHills, Hex(0x24505E), 40));
     const Rgb rocks[5] = {pal::Rock, Hex(0x9A8A74), Hex(0x7C7A84), Hex(0xA39E92), Hex(0x867058)};
     const int sizes[5][2] = {{48, 40}, {40, 36}, {64, 48}, {32, 28}, {56, 44}};
     for (int k = 0; k < 4; ++k)
@@ -80,7 +80,7 @@ void AddEarthObjects(ArtList& list) {
     list.Add("Grass2.png", Tuft(56, 48, 0x6002, Hex(0x3E8A2A), true));
     list.Add("Rock5.png", RockPicture(sizes[4][0], sizes[4][1], 0x50C4, rocks[4], 0.35));
     list.Add("Dust.png", Dust());
-    list.Add("Grass.png", ForegroundGrass());
+    list.AddEdgeToEdge("Grass.png", ForegroundGrass());
 }
 
 } // namespace tw::art

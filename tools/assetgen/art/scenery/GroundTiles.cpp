@@ -145,15 +145,16 @@ Canvas Bake(const Surface& surface) {
 void AddGroundTiles(ArtList& list) {
     // Grass meets the sea over a strip of beach.
     const Surface grassToBeach = Shore(Grass, Beach, pal::SandLight, 0.0, 0x7E1, -0.1, 0.16);
-    list.Add("Terrain.png", Bake(Grass));
-    list.Add("Terrain_Water.png", Bake(Shore(grassToBeach, Water, pal::Foam, 0.025, 0x7E2, 0.08, 0.16)));
-    list.Add("Water.png", Bake(Water));
-    list.Add("Water_Sand.png", Bake(Shore(Water, Sand, pal::Foam, 0.025, 0x7E3)));
-    list.Add("Sand.png", Bake(Sand));
-    list.Add("Sand_Water.png", Bake(Shore(Sand, Water, pal::Foam, 0.025, 0x7E4)));
-    list.Add("Luna.png", Bake(Moon));
-    list.Add("Void_Luna.png", Bake(Shore(Void, Moon, pal::MoonLight, 0.012, 0x7E5)));
-    list.Add("Luna_Void.png", Bake(Shore(Moon, Void, pal::MoonLight, 0.012, 0x7E6)));
+    list.AddEdgeToEdge("Terrain.png", Bake(Grass));
+    list.AddEdgeToEdge("Terrain_Water.png",
+                       Bake(Shore(grassToBeach, Water, pal::Foam, 0.025, 0x7E2, 0.08, 0.16)));
+    list.AddEdgeToEdge("Water.png", Bake(Water));
+    list.AddEdgeToEdge("Water_Sand.png", Bake(Shore(Water, Sand, pal::Foam, 0.025, 0x7E3)));
+    list.AddEdgeToEdge("Sand.png", Bake(Sand));
+    list.AddEdgeToEdge("Sand_Water.png", Bake(Shore(Sand, Water, pal::Foam, 0.025, 0x7E4)));
+    list.AddEdgeToEdge("Luna.png", Bake(Moon));
+    list.AddEdgeToEdge("Void_Luna.png", Bake(Shore(Void, Moon, pal::MoonLight, 0.012, 0x7E5)));
+    list.AddEdgeToEdge("Luna_Void.png", Bake(Shore(Moon, Void, pal::MoonLight, 0.012, 0x7E6)));
 }
 
 } // namespace tw::art

@@ -25,7 +25,7 @@ Canvas CraterHill() {
     Canvas c = GroundedCanvas(160, 120, 70, 36, 0.6);
     cairo_t* cr = c.Cr();
     const double base = 60;
-    SmoothClosed(cr, {{6, base}, {30, 34}, {60, 22}, {100, 22}, {134, 34}, {154, base}});
+    SmoothClosed(cr, {{12, base}, {32, 34}, {60, 22}, {100, 22}, {128, 34}, {148, base}});
     FillLit(cr, pal::Moon, 1.5, 0.45);
     Ellipse(cr, 80, 30, 40, 8); // the crater's mouth on top
     FillGradient(cr, 120, 22, 40, 38, {{0, pal::MoonDark}, {1, Darker(pal::MoonDark, 0.5)}});

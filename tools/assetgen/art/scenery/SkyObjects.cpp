@@ -64,8 +64,8 @@ Canvas SunGlow() {
 Canvas SunSphere() {
     Canvas c(26, 26);
     cairo_t* cr = c.Cr();
-    Ellipse(cr, 13, 13, 12.5, 12.5);
-    cairo_pattern_t* p = cairo_pattern_create_radial(15, 11, 1, 13, 13, 12.5);
+    Ellipse(cr, 13, 13, 11.8, 11.8);
+    cairo_pattern_t* p = cairo_pattern_create_radial(15, 11, 1, 13, 13, 11.8);
     cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
     cairo_pattern_add_color_stop_rgba(p, 0.7, 1, 0.97, 0.8, 1);
     cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.85, 0.5, 0.9);

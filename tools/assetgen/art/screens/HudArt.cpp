@@ -13,7 +13,7 @@ Canvas FuelGauge() {
     // The game darkens and fades the top of this picture as the tank empties.
     Canvas c(33, 31);
     cairo_t* cr = c.Cr();
-    RoundedRect(cr, 3.5, 1.5, 26, 28, 5);
+    RoundedRect(cr, 3.5, 2, 26, 27, 5);
     FillLit(cr, Hex(0x2E3A48), 1.5);
     RoundedRect(cr, 7, 4.5, 19, 22, 3);
     FillGradient(cr, 0, 4, 0, 27, {{0.0, Hex(0xBFFF73)}, {0.5, Hex(0x4CD940)}, {1.0, Hex(0xF2B226)}});
@@ -43,16 +43,16 @@ Canvas LifeIcon() {
 Canvas Panel() {
     Canvas c(150, 46);
     cairo_t* cr = c.Cr();
-    RoundedRect(cr, 1, 2, 148, 43, 9);
-    FillGradient(cr, 0, 2, 0, 45, {{0, Hex(0x5C6B80), 0.92}, {1, Hex(0x1F2433), 0.92}});
-    RoundedRect(cr, 1, 2, 148, 43, 9);
+    RoundedRect(cr, 2, 2, 146, 42, 9);
+    FillGradient(cr, 0, 2, 0, 44, {{0, Hex(0x5C6B80), 0.92}, {1, Hex(0x1F2433), 0.92}});
+    RoundedRect(cr, 2, 2, 146, 42, 9);
     StrokeInk(cr, 2);
-    RoundedRect(cr, 3, 4, 144, 39, 7);
+    RoundedRect(cr, 4, 4, 142, 38, 7);
     StrokeInk(cr, 1, pal::White, 0.25);
     // Number slots under the shield emblem, the gauge and the life icon.
     const double slotCentres[] = {23, 76, 120};
     for (double x : slotCentres) {
-        RoundedRect(cr, x - 20, 29, 40, 15, 4);
+        RoundedRect(cr, x - 20, 29, 40, 14, 4);
         FillFlat(cr, Hex(0x0A0C14), 0.85);
     }
     // Shield emblem.

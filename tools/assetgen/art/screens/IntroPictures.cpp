@@ -117,12 +117,12 @@ Canvas MenuBackdrop() {
 
 ArtList MakeIntroList() {
     ArtList list;
-    list.Add("Splash", SplashPicture());
+    list.AddEdgeToEdge("Splash", SplashPicture());
     list.Add("Logo", TitleLogo());
-    list.Add("MenuBackdrop", MenuBackdrop());
-    list.Add("Instructions1", InstructionsPage(0));
-    list.Add("Instructions2", InstructionsPage(1));
-    list.Add("Credits", CreditsPage());
+    list.AddEdgeToEdge("MenuBackdrop", MenuBackdrop());
+    list.AddEdgeToEdge("Instructions1", InstructionsPage(0));
+    list.AddEdgeToEdge("Instructions2", InstructionsPage(1));
+    list.AddEdgeToEdge("Credits", CreditsPage());
     return list;
 }
 

@@ -26,13 +26,13 @@ void SpaceBomber(cairo_t* cr, double phase) {
     Exhaust(cr, 62, 27, flicker * 0.9, 3, pal::Energy);
     SmoothClosed(cr, {{3, 22}, {14, 14}, {36, 9}, {62, 10}, {66, 21}, {62, 32}, {36, 32}, {14, 29}});
     FillLit(cr, Hex(0x9AA0B8), 1.6);
-    Polygon(cr, {{30, 12}, {52, 2}, {62, 3}, {56, 13}}); // upper wing
+    Polygon(cr, {{30, 12}, {52, 3.5}, {62, 4.5}, {56, 13}}); // upper wing
     FillLit(cr, pal::FoeHull, 1.3);
-    Polygon(cr, {{30, 29}, {52, 39}, {62, 38}, {56, 28}}); // lower wing
+    Polygon(cr, {{30, 29}, {52, 36.5}, {62, 35.5}, {56, 28}}); // lower wing
     FillLit(cr, pal::FoeDark, 1.3);
     SmoothClosed(cr, {{12, 18}, {22, 14}, {28, 17}, {20, 21}});
     FillLit(cr, Hex(0xFF5A7A), 1.1, 0.45);
-    Lamp(cr, 58, 3.5, 1.8, pal::FoeLight, phase < 0.5 ? 1 : 0.2);
+    Lamp(cr, 58, 5, 1.8, pal::FoeLight, phase < 0.5 ? 1 : 0.2);
 }
 
 void MagnoBomber(cairo_t* cr, double phase) {
@@ -57,7 +57,7 @@ void MagnoBomber(cairo_t* cr, double phase) {
     }
     SmoothClosed(cr, {{10, 14}, {20, 10}, {28, 12}, {18, 17}});
     FillLit(cr, pal::FoeGlow, 1.1, 0.45);
-    Polygon(cr, {{60, 9}, {70, 0}, {77, 1}, {74, 11}});
+    Polygon(cr, {{60, 9}, {70, 2.5}, {76.5, 3.5}, {74, 11}});
     FillLit(cr, pal::FoeDark, 1.3);
 }
 
@@ -76,9 +76,9 @@ void Propeller(cairo_t* cr, double x, double y, double phase) {
 }
 
 void PropBomber(cairo_t* cr, double phase) {
-    SmoothClosed(cr, {{8, 20}, {18, 12}, {50, 11}, {70, 13}, {78, 9}, {79, 24}, {56, 28}, {18, 29}});
+    SmoothClosed(cr, {{8, 20}, {18, 12}, {50, 11}, {70, 13}, {76, 9}, {77, 24}, {56, 28}, {18, 29}});
     FillLit(cr, Hex(0x6F7F4A), 1.6);
-    Polygon(cr, {{68, 13}, {74, 1}, {79, 2}, {78, 14}}); // tail fin
+    Polygon(cr, {{68, 13}, {73, 2.5}, {77, 3.5}, {76.5, 14}}); // tail fin
     FillLit(cr, Hex(0x55643A), 1.3);
     RoundedRect(cr, 26, 22, 30, 6, 3); // wing seen from the side, with its engine pod
     FillLit(cr, Hex(0x55643A), 1.3);

@@ -34,19 +34,20 @@ void DrawTrap(cairo_t* cr, int frame) {
     const double open = 0.5 * (1 - std::cos(2 * M_PI * phase)); // 0 shut, 1 wide open
     const double cx = 25;
     // The spring: a coil squeezed while the jaws are shut.
-    const double coilTop = 26 - 4 * (1 - open), coilBottom = 37;
+    const double coilTop = 26 - 4 * (1 - open), coilBottom = 35.5;
     cairo_move_to(cr, cx - 7, coilBottom);
     for (int k = 0; k <= 8; ++k) {
         const double y = coilBottom - (coilBottom - coilTop) * k / 8.0;
         cairo_line_to(cr, cx + (k % 2 ? 7 : -7), y);
     }
     StrokeInk(cr, 2.2, pal::FoeMetal);
-    RoundedRect(cr, cx - 12, 35, 24, 4, 2);
+    RoundedRect(cr, cx - 12, 34, 24, 4, 2);
     FillLit(cr, pal::FoeDark, 1.2);
     // Body between the jaws, then the two jaws about their hinges.
     RoundedRect(cr, cx - 16, coilTop - 8, 32, 10, 4);
     FillLit(cr, pal::FoeHull, 1.5);
-    const double hinge = coilTop - 8, gape = 0.75 * open;
+    // Wide open, the jaws still clear the picture's edges.
+    const double hinge = coilTop - 8, gape = 0.32 * open;
     Jaw(cr, cx, hinge, gape, false);
     Jaw(cr, cx, hinge, gape, true);
     Lamp(cr, cx, coilTop - 3, 3, pal::FoeLight, phase < 0.5 ? 1.0 : 0.2);

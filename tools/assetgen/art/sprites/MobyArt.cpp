@@ -38,7 +38,7 @@ void DrawMoby(cairo_t* cr, double beat, double wet) {
     if (wet <= 0) return;
     // Water running off the back and dripping from the fins and tail.
     for (int k = 0; k < 6; ++k) {
-        const double x = 20 + k * 12, len = (8 + (k % 3) * 5) * wet;
+        const double x = 20 + k * 12, len = (7 + (k % 3) * 4) * wet;
         cairo_move_to(cr, x, 24);
         cairo_curve_to(cr, x + 2, 30, x + 1, 36 + len * 0.5, x + 1.5, 38 + len);
         StrokeInk(cr, 2.2 * wet + 0.6, Hex(0xE8F8FF), 0.85);

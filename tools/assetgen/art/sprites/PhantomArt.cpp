@@ -19,7 +19,7 @@ void DrawPhantom(cairo_t* cr, int frame) {
     // Wisps spiralling in: far out at first, gone once the body has formed.
     for (int k = 0; k < 6; ++k) {
         const double a = k * M_PI / 3 + t * 3.0;
-        const double d = 26 * (1 - form) + 4;
+        const double d = 18 * (1 - form) + 4;
         const double x = cx + std::cos(a) * d, y = cy + std::sin(a) * d * 0.8;
         Glow(cr, x, y, 9 - 4 * form, Hex(0x5A3C8C), 0.8 * (1 - form * 0.8));
     }

@@ -47,9 +47,9 @@ RiduLegs WalkPose(double phase) {
 RiduLegs AirPose(int i) {
     // Rising from the ground (17) to tucked (19); falling from tucked (20) to reaching for the
     // ground (22).
-    static const FootStep nearFeet[6] = {{{25, 50}, 40}, {{35, 42}, 25}, {{41, 33}, 10},
+    static const FootStep nearFeet[6] = {{{25, 46}, 40}, {{35, 42}, 25}, {{41, 33}, 10},
                                          {{41, 35}, 0},  {{41, 43}, -8}, {{40, 49}, -14}};
-    static const FootStep farFeet[6] = {{{20, 47}, 35}, {{29, 44}, 25}, {{35, 35}, 12},
+    static const FootStep farFeet[6] = {{{20, 46}, 35}, {{29, 44}, 25}, {{35, 35}, 12},
                                         {{35, 37}, 2},  {{34, 45}, -4}, {{31, 49}, -8}};
     return {LegsHip, nearFeet[i].Foot, farFeet[i].Foot, 1.0, nearFeet[i].Toe, farFeet[i].Toe};
 }
@@ -69,6 +69,9 @@ void Extent(const RiduShape& s, double& minY, double& maxY) {
     take(s.Fin);
     take(s.Wing);
     take(s.Canopy);
+    // The gun under the nose reaches lowest when the nose points down.
+    const Pt muzzle = Polar(s.GunPivot, s.GunLength, s.GunAngle);
+    take({{muzzle.X, muzzle.Y - s.GunThickness}, {muzzle.X, muzzle.Y + s.GunThickness}});
 }
 
 void AddFighter(ArtList& list, int index, double pitch) {

@@ -25,11 +25,26 @@ RiduShape WalkerShape(double gunDegrees) {
     s.GunPivot = {34, 30};
     s.GunAngle = -gunDegrees;
     s.GunLength = 31;
-    s.Engine = {6, 32};
+    s.Engine = {8, 32};
     s.EngineAngle = 125;
     s.Flame = 0;
     return s;
 }
+
+namespace {
+// The shape grown by k about its origin.
+RiduShape Scaled(RiduShape s, double k) {
+    for (std::vector<Pt>* part : {&s.Hull, &s.Canopy, &s.Wing, &s.Fin})
+        for (Pt& p : *part)
+            p = {p.X * k, p.Y * k};
+    s.GunPivot = {s.GunPivot.X * k, s.GunPivot.Y * k};
+    s.Engine = {s.Engine.X * k, s.Engine.Y * k};
+    s.GunLength *= k;
+    s.GunThickness *= k;
+    s.Flame *= k;
+    return s;
+}
+} // namespace
 
 RiduShape FighterShape() {
     RiduShape s;
@@ -45,7 +60,9 @@ RiduShape FighterShape() {
     s.Engine = {-95, 0};
     s.EngineAngle = 180;
     s.Flame = 9;
-    return s;
+    // Drawn a little under its design size, so that behind the nose at x 100 of its picture
+    // the tail and the exhaust flame end inside the picture.
+    return Scaled(s, 0.88);
 }
 
 namespace {
@@ -130,7 +147,7 @@ void DrawLeg(cairo_t* cr, Pt hip, Pt foot, double scale, double toe, Rgb armour)
     cairo_translate(cr, foot.X, foot.Y);
     cairo_rotate(cr, toe * M_PI / 180);
     cairo_scale(cr, w, w);
-    SmoothClosed(cr, {{-7, -2}, {-2, -5}, {6, -3}, {11, 1}, {9, 3}, {-8, 3}});
+    SmoothClosed(cr, {{-7, -2}, {-2, -5}, {6, -3}, {11, 1}, {9, 2.5}, {-8, 2.5}});
     FillLit(cr, pal::RiduDark, 1.4);
     cairo_restore(cr);
 }

@@ -42,7 +42,7 @@ RiduShape Placed(const RiduShape& s, double dx, double dy, double degrees = 0);
 
 // Leg geometry: the hip in the 64 x 56 legs picture and the ground the feet stand on.
 inline constexpr Pt LegsHip{30, 11};
-inline constexpr double LegsGround = 53;
+inline constexpr double LegsGround = 51; // the soles clear the picture's bottom row
 inline constexpr double ThighLength = 21, ShinLength = 22;
 
 void DrawLegs(cairo_t* cr, const RiduLegs& legs);

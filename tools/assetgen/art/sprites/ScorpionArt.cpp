@@ -42,9 +42,9 @@ void Tail(cairo_t* cr, const Pose& p) {
     // Five segments from the body's back end, curling up and over towards the front.
     Pt joint{70, 36};
     double heading = -60 - p.Sway;
-    const double bend = 26 + 14 * p.Rear - 30 * p.Strike;
+    const double bend = 26 + 14 * p.Rear - 16 * p.Strike; // striking, the curl still holds the sting in
     for (int k = 0; k < 5; ++k) {
-        const double len = 9 - k * 0.6;
+        const double len = 8.6 - k * 0.6;
         const Pt next = Polar(joint, len, heading);
         Limb(cr, joint, next, 5.2 - k * 0.5, 4.8 - k * 0.5);
         FillLit(cr, pal::Chitin, 1.3);
