@@ -34,6 +34,7 @@ TBenchFrames::TBenchFrames(const std::string& framesFolder, const std::string& g
     screen_->FullScreen = false;
     screen_->Initialize();
     device_ = static_cast<TRasterDevice*>(screen_->Device());
+    device_->SetBands(1);
 
     std::vector<std::pair<std::string, TFrameRecording>> recordings;
     recordings.emplace_back("synthetic", MakeSyntheticFrame());

@@ -38,14 +38,16 @@ void Rates(benchmark::State& state, const TBenchFrame& frame) {
         static_cast<double>(state.iterations() * frame.PixelsPerFrame) / 1e6, benchmark::Counter::kIsRate);
 }
 
-void DeviceFrame(benchmark::State& state, const TBenchFrame* frame, bool plain) {
+void DeviceFrame(benchmark::State& state, const TBenchFrame* frame, bool plain, int32_t bands) {
     TRasterDevice& device = Frames().Device();
     device.SetPlainShading(plain);
+    device.SetBands(bands);
     for (auto _ : state) {
         Frames().Draw(*frame);
         benchmark::ClobberMemory();
     }
     device.SetPlainShading(false);
+    device.SetBands(1);
     Rates(state, *frame);
 }
 
@@ -78,9 +80,13 @@ void BlendRow(benchmark::State& state, raster::TBlendSpan kernel) {
 
 void RegisterAll() {
     for (const TBenchFrame& frame : Frames().Frames()) {
-        benchmark::RegisterBenchmark((frame.Name + "/device").c_str(), DeviceFrame, &frame, false)
+        benchmark::RegisterBenchmark((frame.Name + "/device").c_str(), DeviceFrame, &frame, false, 1)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((frame.Name + "/plain").c_str(), DeviceFrame, &frame, true)
+        // Two bands on two threads: the time that counts is the wall clock's.
+        benchmark::RegisterBenchmark((frame.Name + "/device-2bands").c_str(), DeviceFrame, &frame, false, 2)
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark((frame.Name + "/plain").c_str(), DeviceFrame, &frame, true, 1)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((frame.Name + "/sdl2").c_str(), SdlFrame, &frame)
             ->Unit(benchmark::kMicrosecond);
@@ -98,22 +104,25 @@ bool PathsAgree(const char* pictures) {
     TRasterDevice& device = Frames().Device();
     bool agree = true;
     for (const TBenchFrame& frame : Frames().Frames()) {
-        std::vector<uint32_t> drawn[2];
-        for (int plain = 0; plain < 2; ++plain) {
+        // Plain, fast, fast in two bands.
+        std::vector<uint32_t> drawn[3];
+        for (int way = 0; way < 3; ++way) {
             device.Clear({0, 0, device.Width(), device.Height()}, 0xFF000000);
-            device.SetPlainShading(plain);
+            device.SetPlainShading(way == 0);
+            device.SetBands(way == 2 ? 2 : 1);
             Frames().Draw(frame);
-            drawn[plain] = device.Pixels();
+            drawn[way] = device.Pixels();
         }
         device.SetPlainShading(false);
-        if (drawn[0] != drawn[1]) {
+        device.SetBands(1);
+        if (drawn[0] != drawn[1] || drawn[0] != drawn[2]) {
             std::fprintf(stderr, "%s: the fast and the plain path draw different pictures\n",
                          frame.Name.c_str());
             agree = false;
         }
         if (!pictures) continue;
         TPixelImage picture(device.Width(), device.Height());
-        picture.Pixels = drawn[0];
+        picture.Pixels = drawn[1];
         SavePng(std::string(pictures) + "/" + frame.Name + ".png", picture, false);
         TSdlSoftwareFrame sdl(frame.Recording, frame.Textures);
         if (!sdl.Ready()) continue;
@@ -160,16 +169,17 @@ public:
     }
 
     void PrintRatios() const {
-        std::printf("\n%-22s %12s %12s %12s %12s %10s %10s\n", "frame", "device f/s", "plain f/s", "sdl2 f/s",
-                    "device Mpx/s", "vs sdl2", "vs plain");
+        std::printf("\n%-22s %12s %12s %12s %12s %12s %10s %10s %10s\n", "frame", "device f/s", "2 bands f/s",
+                    "plain f/s", "sdl2 f/s", "device Mpx/s", "vs sdl2", "vs plain", "2 bands");
         for (const TBenchFrame& frame : Frames().Frames()) {
             const double device = Rate(frame.Name + "/device");
+            const double bands = Rate(frame.Name + "/device-2bands");
             const double plain = Rate(frame.Name + "/plain");
             const double sdl = Rate(frame.Name + "/sdl2");
             if (device <= 0) continue;
-            std::printf("%-22s %12.0f %12.0f %12.0f %12.0f %9.1fx %9.1fx\n", frame.Name.c_str(), device,
-                        plain, sdl, device * static_cast<double>(frame.PixelsPerFrame) / 1e6,
-                        sdl > 0 ? device / sdl : 0.0, plain > 0 ? device / plain : 0.0);
+            std::printf("%-22s %12.0f %12.0f %12.0f %12.0f %12.0f %9.1fx %9.1fx %9.2fx\n", frame.Name.c_str(),
+                        device, bands, plain, sdl, device * static_cast<double>(frame.PixelsPerFrame) / 1e6,
+                        sdl > 0 ? device / sdl : 0.0, plain > 0 ? device / plain : 0.0, bands / device);
         }
     }
 

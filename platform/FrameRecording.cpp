@@ -393,24 +393,9 @@ bool MakeRecordedTextures(const TFrameRecording& recording, IRenderDevice& devic
 
 void ReplayFrame(const TFrameRecording& recording, IRenderDevice& device,
                  std::span<IRenderTexture* const> textures) {
-    for (const TFrameCommand& c : recording.Commands) {
-        switch (c.Kind) {
-        case TFrameCommand::TKind::Clear:
-            device.Clear(c.Rect, c.Colour);
-            break;
-        case TFrameCommand::TKind::Blend:
-            device.SetBlendFactors(c.Source, c.Dest);
-            break;
-        case TFrameCommand::TKind::Texture:
-            device.SetTexture(c.Texture >= 0 && static_cast<size_t>(c.Texture) < textures.size()
-                                  ? textures[c.Texture]
-                                  : nullptr);
-            break;
-        case TFrameCommand::TKind::Fan:
-            device.DrawFan(recording.Vertices.data() + c.FirstVertex, static_cast<int32_t>(c.VertexCount));
-            break;
-        }
-    }
+    PlayCommands(recording, device, [&](int32_t index) {
+        return static_cast<size_t>(index) < textures.size() ? textures[index] : nullptr;
+    });
 }
 
 } // namespace tw

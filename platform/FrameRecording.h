@@ -94,4 +94,26 @@ bool MakeRecordedTextures(const TFrameRecording& recording, IRenderDevice& devic
 void ReplayFrame(const TFrameRecording& recording, IRenderDevice& device,
                  std::span<IRenderTexture* const> textures);
 
+// Sends the recorded commands to anything with the device's drawing calls; textureOf(index)
+// gives the texture of a texture command's index (never -1, which stands for none).
+template <class TTarget, class TTextureOf>
+void PlayCommands(const TFrameRecording& recording, TTarget& target, TTextureOf textureOf) {
+    for (const TFrameCommand& c : recording.Commands) {
+        switch (c.Kind) {
+        case TFrameCommand::TKind::Clear:
+            target.Clear(c.Rect, c.Colour);
+            break;
+        case TFrameCommand::TKind::Blend:
+            target.SetBlendFactors(c.Source, c.Dest);
+            break;
+        case TFrameCommand::TKind::Texture:
+            target.SetTexture(c.Texture >= 0 ? textureOf(c.Texture) : nullptr);
+            break;
+        case TFrameCommand::TKind::Fan:
+            target.DrawFan(recording.Vertices.data() + c.FirstVertex, static_cast<int32_t>(c.VertexCount));
+            break;
+        }
+    }
+}
+
 } // namespace tw

@@ -8,6 +8,10 @@ TRasterTexture::TRasterTexture(int32_t width, int32_t height)
     : width_(width), height_(height), widthShift_(std::countr_zero(static_cast<uint32_t>(width))),
       texels_(static_cast<size_t>(width) * height, 0) {}
 
+TRasterTexture::~TRasterTexture() {
+    if (const auto gone = gone_.lock()) (*gone)(*this);
+}
+
 std::unique_ptr<TRasterTexture>
 TRasterTexture::Create(const TPixelImage& image, std::optional<uint32_t> colourKey, std::string& whyNot) {
     if (image.Empty() || image.Pixels.size() < static_cast<size_t>(image.Width) * image.Height) {

@@ -5,6 +5,7 @@
 #include "platform/RenderDevice.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,12 @@ public:
     // equal to the key become 0. nullptr (with the reason) for an empty or oversized picture.
     static std::unique_ptr<TRasterTexture> Create(const TPixelImage& image, std::optional<uint32_t> colourKey,
                                                   std::string& whyNot);
+
+    ~TRasterTexture() override;
+
+    using TGoneHook = std::function<void(const TRasterTexture& texture)>;
+    // The texture calls `gone` (while that lasts) as it is freed.
+    void WhenGone(std::weak_ptr<TGoneHook> gone) { gone_ = std::move(gone); }
 
     int32_t Width() const override { return width_; }
     int32_t Height() const override { return height_; }
@@ -41,6 +48,7 @@ private:
     int32_t widthShift_ = 0;
     std::vector<uint32_t> texels_;
     bool locked_ = false;
+    std::weak_ptr<TGoneHook> gone_;
 };
 
 } // namespace tw

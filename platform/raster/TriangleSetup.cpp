@@ -114,7 +114,7 @@ bool SetUpPlanes(const TVertex& a, const TVertex& b, const TVertex& c, const TSn
     return true;
 }
 
-bool TTriangleCoverage::SetUp(const TSnappedPoint (&input)[3], int32_t clipWidth, int32_t clipHeight) {
+bool TTriangleCoverage::SetUp(const TSnappedPoint (&input)[3], const TPixelRect& clip) {
     TSnappedPoint p[3] = {input[0], input[1], input[2]};
     const int64_t area = (p[1].X - p[0].X) * (p[2].Y - p[0].Y) - (p[1].Y - p[0].Y) * (p[2].X - p[0].X);
     if (area == 0) return false;
@@ -137,15 +137,16 @@ bool TTriangleCoverage::SetUp(const TSnappedPoint (&input)[3], int32_t clipWidth
 
     const int64_t minY = std::min({p[0].Y, p[1].Y, p[2].Y});
     const int64_t maxY = std::max({p[0].Y, p[1].Y, p[2].Y});
-    firstRow_ = static_cast<int32_t>(std::max<int64_t>(0, CeilDiv(minY, SubpixelScale)));
-    endRow_ = static_cast<int32_t>(std::min<int64_t>(clipHeight, FloorDiv(maxY, SubpixelScale) + 1));
-    clipWidth_ = clipWidth;
+    firstRow_ = static_cast<int32_t>(std::max<int64_t>(clip.Top, CeilDiv(minY, SubpixelScale)));
+    endRow_ = static_cast<int32_t>(std::min<int64_t>(clip.Bottom, FloorDiv(maxY, SubpixelScale) + 1));
+    clipLeft_ = clip.Left;
+    clipRight_ = clip.Right;
     return firstRow_ < endRow_;
 }
 
 void TTriangleCoverage::Span(int32_t y, int32_t& first, int32_t& last) const {
-    int64_t lo = 0;
-    int64_t hi = clipWidth_ - 1;
+    int64_t lo = clipLeft_;
+    int64_t hi = clipRight_ - 1;
     const int64_t py = static_cast<int64_t>(y) * SubpixelScale;
     for (const TEdge& e : edges_) {
         // Edge function at column x of this row: A x + b; the pixel is in when it is >= 0.
@@ -162,8 +163,7 @@ void TTriangleCoverage::Span(int32_t y, int32_t& first, int32_t& last) const {
     last = static_cast<int32_t>(std::max(lo, hi + 1));
 }
 
-bool AxisAlignedCoverage(const TSnappedPoint (&p)[4], int32_t clipWidth, int32_t clipHeight,
-                         TPixelRect& out) {
+bool AxisAlignedCoverage(const TSnappedPoint (&p)[4], const TPixelRect& clip, TPixelRect& out) {
     const bool rowsFirst = p[0].Y == p[1].Y && p[1].X == p[2].X && p[2].Y == p[3].Y && p[3].X == p[0].X;
     const bool columnsFirst = p[0].X == p[1].X && p[1].Y == p[2].Y && p[2].X == p[3].X && p[3].Y == p[0].Y;
     if (!rowsFirst && !columnsFirst) return false;
@@ -172,10 +172,16 @@ bool AxisAlignedCoverage(const TSnappedPoint (&p)[4], int32_t clipWidth, int32_t
     const int64_t top = std::min(p[0].Y, p[2].Y);
     const int64_t bottom = std::max(p[0].Y, p[2].Y);
     // Pixel x is in when left <= x < right (in pixel-centre terms), likewise for rows.
-    out.Left = static_cast<int32_t>(std::clamp<int64_t>(CeilDiv(left, SubpixelScale), 0, clipWidth));
-    out.Right = static_cast<int32_t>(std::clamp<int64_t>(CeilDiv(right, SubpixelScale), 0, clipWidth));
-    out.Top = static_cast<int32_t>(std::clamp<int64_t>(CeilDiv(top, SubpixelScale), 0, clipHeight));
-    out.Bottom = static_cast<int32_t>(std::clamp<int64_t>(CeilDiv(bottom, SubpixelScale), 0, clipHeight));
+    auto column = [&](int64_t edge) {
+        return static_cast<int32_t>(std::clamp<int64_t>(CeilDiv(edge, SubpixelScale), clip.Left, clip.Right));
+    };
+    auto row = [&](int64_t edge) {
+        return static_cast<int32_t>(std::clamp<int64_t>(CeilDiv(edge, SubpixelScale), clip.Top, clip.Bottom));
+    };
+    out.Left = column(left);
+    out.Right = column(right);
+    out.Top = row(top);
+    out.Bottom = row(bottom);
     return true;
 }
 

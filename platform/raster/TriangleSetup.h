@@ -64,12 +64,22 @@ struct TShadingPlanes {
 bool SetUpPlanes(const TVertex& a, const TVertex& b, const TVertex& c, const TSnappedPoint (&p)[3],
                  int32_t textureWidth, int32_t textureHeight, TShadingPlanes& out);
 
-// Rows and spans of one triangle: Begin/End rows, and for each row the covered columns
-// [first, last) clipped to [0, clipWidth).
+// An axis-aligned rectangle whose pixels are [Left, Right) x [Top, Bottom), the pixels a
+// drawing is clipped to or covers.
+struct TPixelRect {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Right = 0;
+    int32_t Bottom = 0;
+    bool Empty() const { return Left >= Right || Top >= Bottom; }
+};
+
+// Rows and spans of one triangle within the clip rectangle: First/End rows, and for each row
+// the covered columns [first, last).
 class TTriangleCoverage {
 public:
-    // False for a triangle of no area.
-    bool SetUp(const TSnappedPoint (&p)[3], int32_t clipWidth, int32_t clipHeight);
+    // False for a triangle of no area or none inside the clip.
+    bool SetUp(const TSnappedPoint (&p)[3], const TPixelRect& clip);
     int32_t FirstRow() const { return firstRow_; }
     int32_t EndRow() const { return endRow_; }
     // The covered columns of row y; empty when first >= last.
@@ -84,23 +94,15 @@ private:
         int64_t Bias = 0; // 1 where pixels exactly on the edge are outside
     };
     TEdge edges_[3];
-    int32_t clipWidth_ = 0;
+    int32_t clipLeft_ = 0;
+    int32_t clipRight_ = 0;
     int32_t firstRow_ = 0;
     int32_t endRow_ = 0;
 };
 
-// An axis-aligned rectangle whose pixels are [Left, Right) x [Top, Bottom), clipped.
-struct TPixelRect {
-    int32_t Left = 0;
-    int32_t Top = 0;
-    int32_t Right = 0;
-    int32_t Bottom = 0;
-    bool Empty() const { return Left >= Right || Top >= Bottom; }
-};
-
-// When the four points form an axis-aligned rectangle, the pixels it covers under the fill
-// rule (left and top edges in, right and bottom out). False for any other shape.
-bool AxisAlignedCoverage(const TSnappedPoint (&p)[4], int32_t clipWidth, int32_t clipHeight, TPixelRect& out);
+// When the four points form an axis-aligned rectangle, the pixels of the clip it covers under
+// the fill rule (left and top edges in, right and bottom out). False for any other shape.
+bool AxisAlignedCoverage(const TSnappedPoint (&p)[4], const TPixelRect& clip, TPixelRect& out);
 
 int64_t FloorDiv(int64_t a, int64_t b); // b > 0
 int64_t CeilDiv(int64_t a, int64_t b);  // b > 0

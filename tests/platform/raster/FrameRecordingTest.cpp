@@ -146,14 +146,20 @@ TEST(FrameRecording, RefusesDamagedFiles) {
     EXPECT_FALSE(LoadFrameRecording("/nonexistent/frame.twf", out, whyNot));
 }
 
-// The synthetic frame drawn by the fast paths and by the plain reference path, twice over so
-// that the second frame blends onto the first, gives the same picture.
-TEST(SyntheticFrame, FastAndPlainPathsDrawTheSamePicture) {
+// The synthetic frame drawn by the plain reference path, by the fast paths, and by the fast
+// paths in two and in three bands, twice over so that the second frame blends onto the first,
+// gives one picture.
+TEST(SyntheticFrame, EveryPathDrawsTheSamePicture) {
     const TFrameRecording frame = MakeSyntheticFrame();
-    std::vector<uint32_t> pictures[2];
-    for (int plain = 0; plain < 2; ++plain) {
+    struct TWay {
+        bool Plain;
+        int32_t Bands;
+    };
+    std::vector<std::vector<uint32_t>> pictures;
+    for (const TWay way : {TWay{true, 1}, TWay{false, 1}, TWay{false, 2}, TWay{false, 3}}) {
         TRasterDevice device(frame.Width, frame.Height);
-        device.SetPlainShading(plain);
+        device.SetPlainShading(way.Plain);
+        device.SetBands(way.Bands);
         std::vector<IRenderTexture*> textures;
         std::vector<std::unique_ptr<IRenderTexture>> owned;
         std::string whyNot;
@@ -163,9 +169,9 @@ TEST(SyntheticFrame, FastAndPlainPathsDrawTheSamePicture) {
             ReplayFrame(frame, device, textures);
             device.EndScene();
         }
-        pictures[plain] = device.Pixels();
+        pictures.push_back(device.Pixels());
+        EXPECT_TRUE(pictures.back() == pictures.front()) << "plain " << way.Plain << ", bands " << way.Bands;
     }
-    EXPECT_TRUE(pictures[0] == pictures[1]);
     EXPECT_GT(std::count(pictures[0].begin(), pictures[0].end(), 0xFF00BCFFu), 1000); // some sky shows
 }
 

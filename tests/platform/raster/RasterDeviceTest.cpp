@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 #include <random>
 
 namespace tw {
@@ -146,24 +147,31 @@ TEST(RasterDevice, ClearClipsToTheFrameAndIgnoresBadInput) {
 }
 
 // The quad paths that do not draw triangle by triangle must give the same pixels as the plain
-// path, for every blend mode, with and without texture, at awkward positions.
+// path, for every blend mode, with and without texture, at awkward positions; so must a scene
+// kept and drawn in three bands.
 TEST(RasterDevice, FastPathsMatchThePlainPath) {
     std::mt19937 random(1234);
     auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
     auto colour = [&] { return static_cast<uint32_t>(random()); };
     TRasterDevice fast(97, 61);
     TRasterDevice plain(97, 61);
+    TRasterDevice banded(97, 61);
     plain.SetPlainShading(true);
+    banded.SetBands(3);
+    banded.BeginScene();
     TPixelImage image(13, 7);
     for (uint32_t& texel : image.Pixels)
         texel = random() % 4 == 0 ? 0 : colour();
     auto fastTexture = Texture(fast, image);
     auto plainTexture = Texture(plain, image);
+    auto bandedTexture = Texture(banded, image);
+    const std::map<TRasterDevice*, IRenderTexture*> textureOf = {
+        {&fast, fastTexture.get()}, {&plain, plainTexture.get()}, {&banded, bandedTexture.get()}};
     const TBlendFactor factors[] = {TBlendFactor::Zero,      TBlendFactor::One,
                                     TBlendFactor::SrcColor,  TBlendFactor::InvSrcColor,
                                     TBlendFactor::SrcAlpha,  TBlendFactor::InvSrcAlpha,
                                     TBlendFactor::DestColor, TBlendFactor::InvDestColor};
-    for (TRasterDevice* device : {&fast, &plain})
+    for (TRasterDevice* device : {&fast, &plain, &banded})
         device->Clear({0, 0, 97, 61}, 0x80402010);
     for (int i = 0; i < 600; ++i) {
         const TBlendFactor source = factors[random() % 8];
@@ -187,13 +195,13 @@ TEST(RasterDevice, FastPathsMatchThePlainPath) {
                            Corner(x + w, y + h, c3, u1, v1), Corner(x, y + h, bottom, u0, v1)};
         if (random() % 5 == 0) std::swap(quad[1], quad[3]); // the other winding
         if (random() % 6 == 0) quad[2].X += uniform(-3, 3); // no longer a rectangle
-        for (TRasterDevice* device : {&fast, &plain}) {
+        for (TRasterDevice* device : {&fast, &plain, &banded}) {
             device->SetBlendFactors(source, dest);
-            device->SetTexture(textured ? (device == &fast ? fastTexture.get() : plainTexture.get())
-                                        : nullptr);
+            device->SetTexture(textured ? textureOf.at(device) : nullptr);
             device->DrawFan(quad, 4);
         }
         ASSERT_EQ(fast.Pixels(), plain.Pixels()) << "after quad " << i;
+        if (i % 50 == 49) ASSERT_EQ(banded.Pixels(), plain.Pixels()) << "after quad " << i;
     }
 }
 
@@ -232,6 +240,33 @@ TEST(BlendKernels, VectorKernelsMatchThePlainKernel) {
             }
         }
     }
+}
+
+} // namespace
+} // namespace tw
+
+namespace tw {
+namespace {
+
+// A scene kept for drawing in bands is drawn before a texture it uses is freed, and the device
+// forgets the texture, drawing untextured until another is set.
+TEST(RasterDevice, KeptSceneIsDrawnBeforeItsTextureGoes) {
+    TRasterDevice device(8, 8);
+    device.SetBands(2);
+    device.SetBlendFactors(TBlendFactor::One, TBlendFactor::Zero);
+    device.BeginScene();
+    auto texture = Texture(device, TPixelImage(1, 1, 0xFF00FF00));
+    device.SetTexture(texture.get());
+    const TVertex quad[4] = {Corner(-0.5f, -0.5f), Corner(7.5f, -0.5f), Corner(7.5f, 3.5f),
+                             Corner(-0.5f, 3.5f)};
+    device.DrawFan(quad, 4);
+    texture.reset();
+    const TVertex lower[4] = {Corner(-0.5f, 3.5f, 0xFF0000FF), Corner(7.5f, 3.5f, 0xFF0000FF),
+                              Corner(7.5f, 7.5f, 0xFF0000FF), Corner(-0.5f, 7.5f, 0xFF0000FF)};
+    device.DrawFan(lower, 4);
+    device.EndScene();
+    EXPECT_EQ(device.PixelAt(3, 1), 0xFF00FF00u);
+    EXPECT_EQ(device.PixelAt(3, 6), 0xFF0000FFu);
 }
 
 } // namespace
