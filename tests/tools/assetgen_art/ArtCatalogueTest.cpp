@@ -4,6 +4,7 @@
 #include "tests/tools/assetgen_art/DrawnLists.h"
 #include "tools/assetgen/art/Catalogue.h"
 #include "tools/assetgen/art/scenery/GroundTiles.h"
+#include "tools/assetgen/art/sprites/RiduModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -166,6 +167,28 @@ TEST(ArtCatalogue, LettersFillTheirCellsSoWordsHoldTogether) {
     }
     EXPECT_GE(sum / 52, 12.0);
     EXPECT_GE(narrowest, 8) << "i, l and j keep slabs that widen them";
+}
+
+TEST(ArtCatalogue, TheWalkersPlatingKeepsItsSilhouette) {
+    // The game places the walker's body, its shots and its collisions by the plain hull's
+    // outline: the plating may only add detail inside it.
+    const auto& ridu = List("Ridu").Images;
+    for (int index = 12; index <= 16; ++index) {
+        const Canvas& plated = ridu.at(index).Picture;
+        Canvas plain(plated.Width(), plated.Height());
+        RiduShape shape = WalkerShape(BodyAims[index - 12]);
+        shape.Armour = 0;
+        DrawRidu(plain.Cr(), shape);
+        int solidElsewhere = 0, differing = 0;
+        for (int y = 0; y < plain.Height(); ++y) {
+            for (int x = 0; x < plain.Width(); ++x) {
+                solidElsewhere += ((plated.Pixel(x, y) >> 24) >= 128) != ((plain.Pixel(x, y) >> 24) >= 128);
+                differing += plated.Pixel(x, y) != plain.Pixel(x, y);
+            }
+        }
+        EXPECT_EQ(solidElsewhere, 0) << "body " << index;
+        EXPECT_GT(differing, 400) << "body " << index << " shows its plating";
+    }
 }
 
 TEST(ArtCatalogue, NeighbouringFramesOfEveryAnimationDiffer) {

@@ -54,8 +54,6 @@ RiduLegs AirPose(int i) {
     return {LegsHip, nearFeet[i].Foot, farFeet[i].Foot, 1.0, nearFeet[i].Toe, farFeet[i].Toe};
 }
 
-// Gun angles of body pictures 12..16, the middle of each band of aim the game maps to them.
-constexpr double BodyAims[5] = {38, 22, 0, -22, -38};
 // Pitches of fighter pictures 23..35.
 constexpr double Pitches[13] = {28, 23, 18, 13, 8.5, 4, 0, -4, -8.5, -13, -18, -23, -28};
 

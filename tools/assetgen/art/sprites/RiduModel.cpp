@@ -1,6 +1,7 @@
 #include "tools/assetgen/art/sprites/RiduModel.h"
 
 #include "tools/assetgen/art/paint/Shading.h"
+#include "tools/assetgen/art/sprites/RiduArmour.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,13 +22,14 @@ RiduShape WalkerShape(double gunDegrees) {
     s.Canopy = {{33, 9}, {44, 11}, {49, 21}, {37, 21}};
     const Pt fold{12, 22};
     s.Fin = {fold, fold, fold, fold};
-    s.Wing = {{22, 36}, {24, 36}, {24, 37}, {22, 37}};
+    s.Wing = {{22, 36}, {23, 36}, {23, 36.5}, {22, 36.5}}; // folded away: nothing shows
     s.GunPivot = {34, 30};
     s.GunAngle = -gunDegrees;
     s.GunLength = 31;
     s.Engine = {8, 32};
     s.EngineAngle = 125;
     s.Flame = 0;
+    s.Armour = 1;
     return s;
 }
 
@@ -88,6 +90,7 @@ RiduShape Morph(const RiduShape& a, const RiduShape& b, double t) {
     const double fin = SmoothStep((t - 0.4) / 0.45);  // the tail fin rises
     const double wing = SmoothStep((t - 0.5) / 0.45); // the wings unfold last
     const double flame = Clamp01((t - 0.7) / 0.3);    // and the engine lights
+    const double armour = SmoothStep(t / 0.3);        // the walker's plating smooths over first
     RiduShape s;
     s.Hull = LerpAll(a.Hull, b.Hull, hull);
     s.Canopy = LerpAll(a.Canopy, b.Canopy, hull);
@@ -100,6 +103,7 @@ RiduShape Morph(const RiduShape& a, const RiduShape& b, double t) {
     s.Engine = Lerp(a.Engine, b.Engine, hull);
     s.EngineAngle = Mixd(a.EngineAngle, b.EngineAngle, hull);
     s.Flame = Mixd(a.Flame, b.Flame, flame);
+    s.Armour = Mixd(a.Armour, b.Armour, armour);
     return s;
 }
 
@@ -225,6 +229,7 @@ void DrawRidu(cairo_t* cr, const RiduShape& s) {
     cairo_restore(cr);
     SmoothClosed(cr, s.Canopy);
     FillLit(cr, pal::RiduCanopy, 1.3, 0.45);
+    DrawWalkerArmour(cr, s);
     const Pt glint = Lerp(s.Canopy[1], s.Canopy[2], 0.5);
     Sheen(cr, glint.X, glint.Y + 2, 3, 1.8, 0.9);
     if (!Folded(s.Wing)) {
@@ -234,6 +239,7 @@ void DrawRidu(cairo_t* cr, const RiduShape& s) {
         cairo_line_to(cr, s.Wing[2].X, s.Wing[2].Y);
         StrokeInk(cr, 2.2, pal::RiduTrim);
     }
+    DrawGunMount(cr, s);
     DrawGun(cr, s);
 }
 

@@ -29,10 +29,13 @@ struct RiduShape {
     Pt Engine;
     double EngineAngle = 180; // direction the exhaust points
     double Flame = 0;         // exhaust flame length in pixels
+    double Armour = 0;        // 1 the walker's plating shows in full, 0 the fighter's smooth hull
 };
 
 // The walker's body in its 72 x 64 picture, gun pointing `gunDegrees` above the horizon.
 RiduShape WalkerShape(double gunDegrees);
+// Gun angles of body pictures 12..16, the middle of each band of aim the game maps to them.
+inline constexpr double BodyAims[5] = {38, 22, 0, -22, -38};
 // The fighter with its nose at (0, 0) pointing right.
 RiduShape FighterShape();
 // Walker to fighter: t 0 is `from`, 1 is `to`; the parts change one after the other.
