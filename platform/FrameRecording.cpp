@@ -382,10 +382,6 @@ bool MakeRecordedTextures(const TFrameRecording& recording, IRenderDevice& devic
             texture = source ? source(entry.Name) : nullptr;
             if (!texture) return Refuse(whyNot, "the game's data has no texture " + entry.Name);
         }
-        if (texture->Width() != entry.Width || texture->Height() != entry.Height) {
-            return Refuse(whyNot, "texture " + (entry.Name.empty() ? std::string("kept whole") : entry.Name) +
-                                      " is not of the recorded size");
-        }
         textures.push_back(texture);
     }
     return true;

@@ -51,9 +51,6 @@ struct TFrameRecording {
     bool operator==(const TFrameRecording&) const;
 };
 
-// Names the textures of a recording; an empty name keeps the texture whole.
-using TTextureNamer = std::function<std::string(const IRenderTexture& texture)>;
-
 // Watches a device's commands and writes them into a recording.
 class TFrameRecorder {
 public:
@@ -85,7 +82,9 @@ std::vector<uint8_t> EncodeFrameRecording(const TFrameRecording& recording);
 using TTextureSource = std::function<IRenderTexture*(const std::string& name)>;
 
 // The recording's textures on a device: named ones from `source`, the others made from their
-// texels (and owned by `owned`). False with the reason when a name cannot be found.
+// texels (and owned by `owned`). False with the reason when a name cannot be found. A named
+// texture whose picture has changed size since the recording is taken as it is now: texture
+// coordinates are fractions of the texture, so the frame still draws.
 bool MakeRecordedTextures(const TFrameRecording& recording, IRenderDevice& device,
                           const TTextureSource& source, std::vector<IRenderTexture*>& textures,
                           std::vector<std::unique_ptr<IRenderTexture>>& owned, std::string& whyNot);

@@ -8,6 +8,7 @@
 #include "platform/PixelImage.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,11 @@ public:
     virtual void Unlock() = 0;
 };
 
+struct TFrameRecording; // platform/FrameRecording.h
+
+// Names a texture in a frame recording; an empty name keeps the texture whole.
+using TTextureNamer = std::function<std::string(const IRenderTexture& texture)>;
+
 class IRenderDevice {
 public:
     virtual ~IRenderDevice() = default;
@@ -107,6 +113,12 @@ public:
 
     // The back buffer as it stands (32-bit ARGB pixels).
     virtual TLockedBits Frame() const = 0;
+
+    // Frame recordings: from StartRecording on, every command (beginning with the blend factors
+    // and the texture that are set) is also written down, until TakeRecording hands the
+    // recording over. False when nothing was being recorded or the device cannot record.
+    virtual void StartRecording(TTextureNamer) {}
+    virtual bool TakeRecording(TFrameRecording&) { return false; }
 };
 
 // Shows finished frames in a window.

@@ -325,11 +325,11 @@ void TRasterDevice::StartRecording(TTextureNamer namer) {
     recorder_->SetTexture(textureAsSet_, texture_ ? texture_->Texels() : nullptr);
 }
 
-std::optional<TFrameRecording> TRasterDevice::TakeRecording() {
-    if (!recorder_) return std::nullopt;
-    TFrameRecording recording = recorder_->Take();
+bool TRasterDevice::TakeRecording(TFrameRecording& out) {
+    if (!recorder_) return false;
+    out = recorder_->Take();
     recorder_.reset();
-    return recording;
+    return true;
 }
 
 std::unique_ptr<IRenderDevice> TRasterRenderSystem::CreateDevice(const TDisplayMode& mode,

@@ -56,10 +56,8 @@ public:
     // drawing the frame alone.
     static int32_t DefaultBands();
 
-    // Records every command from now on (starting with the current blend factors and texture)
-    // until TakeRecording hands the recording over. Textures are named by `namer`.
-    void StartRecording(TTextureNamer namer);
-    std::optional<TFrameRecording> TakeRecording();
+    void StartRecording(TTextureNamer namer) override;
+    bool TakeRecording(TFrameRecording& out) override;
 
 private:
     class TBandWorkers;

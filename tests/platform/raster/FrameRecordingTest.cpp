@@ -47,18 +47,19 @@ TEST(FrameRecording, ReplaysTheRecordedFrameExactly) {
     original.SetBlendFactors(TBlendFactor::SrcAlpha, TBlendFactor::InvSrcAlpha);
     original.StartRecording([&](const IRenderTexture& t) { return &t == named.get() ? "Ridu:4" : ""; });
     DrawScene(original, named.get(), whole.get());
-    std::optional<TFrameRecording> recording = original.TakeRecording();
-    ASSERT_TRUE(recording);
-    EXPECT_FALSE(original.TakeRecording()); // recording stopped
-    ASSERT_EQ(recording->Textures.size(), 2u);
-    EXPECT_EQ(recording->Textures[0].Name, "Ridu:4");
-    EXPECT_TRUE(recording->Textures[0].Texels.empty());
-    EXPECT_EQ(recording->Textures[1].Texels.size(), 8u * 4u);
+    TFrameRecording recorded;
+    ASSERT_TRUE(original.TakeRecording(recorded));
+    TFrameRecording none;
+    EXPECT_FALSE(original.TakeRecording(none)); // recording stopped
+    ASSERT_EQ(recorded.Textures.size(), 2u);
+    EXPECT_EQ(recorded.Textures[0].Name, "Ridu:4");
+    EXPECT_TRUE(recorded.Textures[0].Texels.empty());
+    EXPECT_EQ(recorded.Textures[1].Texels.size(), 8u * 4u);
 
     TFrameRecording loaded;
     std::string whyNot;
-    ASSERT_TRUE(DecodeFrameRecording(EncodeFrameRecording(*recording), loaded, whyNot)) << whyNot;
-    EXPECT_TRUE(loaded == *recording);
+    ASSERT_TRUE(DecodeFrameRecording(EncodeFrameRecording(recorded), loaded, whyNot)) << whyNot;
+    EXPECT_TRUE(loaded == recorded);
 
     TRasterDevice replay(32, 32);
     auto found = Texture(replay, 1);
