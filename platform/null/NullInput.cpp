@@ -15,9 +15,25 @@ public:
     }
 };
 
+class TableKeyboard final : public KeyboardDevice {
+public:
+    explicit TableKeyboard(const KeyStateTable& keys) : keys_(keys) {}
+    bool Acquire() override { return true; }
+    void Unacquire() override {}
+    DeviceRead Read(KeyStateTable& keys) override {
+        keys = keys_;
+        keys[0] = 0; // no key is code 0
+        return DeviceRead::Ok;
+    }
+
+private:
+    const KeyStateTable& keys_;
+};
+
 } // namespace
 
 std::unique_ptr<KeyboardDevice> NullInputSystem::CreateKeyboard(const CooperativeLevel&) {
+    if (keys_) return std::make_unique<TableKeyboard>(*keys_);
     return std::make_unique<NullDevice<KeyboardDevice, KeyStateTable>>();
 }
 
@@ -30,8 +46,8 @@ std::unique_ptr<JoystickDevice> NullInputSystem::CreateJoystick(const JoystickIn
     return nullptr; // none is ever attached
 }
 
-std::unique_ptr<InputSystem> CreateNullInputSystem() {
-    return std::make_unique<NullInputSystem>();
+std::unique_ptr<InputSystem> CreateNullInputSystem(const KeyStateTable* keys) {
+    return std::make_unique<NullInputSystem>(keys);
 }
 
 } // namespace tw
