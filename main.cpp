@@ -2,17 +2,24 @@
 // the one loop until the form closes (by the menu's "Exit" or by closing the window).
 //
 //   tarnwing [--windowed] [--scale N] [--help] [--version]
+//   tarnwing --headless [--lag S] [--seed N] [--frames N] [--script FILE] [--dump-every N]
+//                       [--autoplay [--difficulty N] [--games N]]
 //
-// Every backend is chosen in ChooseMachine, so another way of running (without a window, with
-// silent audio, a fixed frame time or scripted keys) is one more choice there.
+// Every backend is chosen in ChooseMachine: a window, the sound output and the real clock for a
+// person; for a headless run the software rasterizer alone, silent audio, a clock that moves by
+// a fixed lag per frame and a key table the run's script and built-in player press.
 
 #include "engine/graphics/Screenshot.h"
+#include "game/headless/HeadlessRun.h"
 #include "game/shell/uInput.h"
 #include "game/shell/uInterface.h"
 #include "platform/CommandLine.h"
 #include "platform/SystemClock.h"
 #include "platform/fonts/FreeTypeFonts.h"
+#include "platform/null/NullAudio.h"
+#include "platform/null/NullInput.h"
 #include "platform/openal/OpenALAudio.h"
+#include "platform/raster/RasterDevice.h"
 #include "platform/sdl/SdlDesktopKeys.h"
 #include "platform/sdl/SdlEventLoop.h"
 #include "platform/sdl/SdlFormKeys.h"
@@ -23,6 +30,7 @@
 #include <SDL.h>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -31,23 +39,41 @@ using namespace tw;
 
 // What the game runs on; it outlives the form.
 struct TMachine {
-    std::unique_ptr<TSdlWindow> Graphics;
+    std::unique_ptr<TSdlWindow> Window; // none in a headless run
+    std::unique_ptr<IRenderSystem> Raster;
     std::unique_ptr<AudioDevice> Audio;
+    std::unique_ptr<ManualClock> FixedClock;
+    KeyStateTable Keys{};
     TFreeTypeFonts Fonts;
     TGameBackends Backends;
+    std::optional<THeadlessMachine> Headless; // what a headless run drives besides the form
 };
 
 std::unique_ptr<TMachine> ChooseMachine(const TProgramOptions& options) {
     auto machine = std::make_unique<TMachine>();
-    machine->Graphics = std::make_unique<TSdlWindow>(
-        TSdlWindowOptions{TfrmInterface::Caption, options.Windowed, options.Scale});
-    machine->Audio = OpenSystemAudio(); // silent when there is no sound output
     TGameBackends& backends = machine->Backends;
-    backends.RenderSystem = machine->Graphics.get();
+    if (options.Headless) {
+        machine->Raster = std::make_unique<TRasterRenderSystem>();
+        auto silent = std::make_unique<NullAudioDevice>();
+        machine->FixedClock =
+            std::make_unique<ManualClock>(HeadlessClockFrequency, HeadlessClockStart(*options.Headless));
+        machine->Headless.emplace(
+            THeadlessMachine{*machine->FixedClock, machine->Keys,
+                             [audio = silent.get()](uint32_t ms) { audio->Advance(ms); }});
+        machine->Audio = std::move(silent);
+        backends.RenderSystem = machine->Raster.get();
+        backends.FrameClock = machine->FixedClock.get();
+        backends.CreateInput = [keys = &machine->Keys] { return CreateNullInputSystem(keys); };
+    } else {
+        machine->Window = std::make_unique<TSdlWindow>(
+            TSdlWindowOptions{TfrmInterface::Caption, options.Windowed, options.Scale});
+        machine->Audio = OpenSystemAudio(); // silent when there is no sound output
+        backends.RenderSystem = machine->Window.get();
+        backends.FrameClock = &SystemClock();
+        backends.CreateInput = CreateSdlInputSystem;
+    }
     backends.Audio = machine->Audio.get();
-    backends.FrameClock = &SystemClock();
     backends.Fonts = &machine->Fonts;
-    backends.CreateInput = CreateSdlInputSystem;
     return machine;
 }
 
@@ -110,5 +136,6 @@ int main(int argc, char** argv) {
     }
     const std::unique_ptr<TMachine> machine = ChooseMachine(line.Options);
     TfrmInterface form(machine->Backends);
-    return Run(form, *machine->Graphics);
+    if (machine->Headless) return RunHeadless(form, *machine->Headless, *line.Options.Headless);
+    return Run(form, *machine->Window);
 }

@@ -1,7 +1,10 @@
 #include "platform/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #ifndef TW_VERSION
 #define TW_VERSION "unknown"
@@ -20,9 +23,92 @@ TCommandLine Mistake(const std::string& what) {
     return line;
 }
 
-bool ParseScale(std::string_view text, int32_t& scale) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
-    return error == std::errc() && end == text.data() + text.size() && scale >= 1 && scale <= MaxScale;
+template <class Number> bool ParseWhole(std::string_view text, Number& value, Number low, Number high) {
+    Number parsed{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc() || end != text.data() + text.size() || parsed < low || parsed > high)
+        return false;
+    value = parsed;
+    return true;
+}
+
+bool ParseSeconds(std::string_view text, double& value) {
+    double parsed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(parsed) || parsed <= 0 ||
+        parsed > 1)
+        return false;
+    value = parsed;
+    return true;
+}
+
+// An option that takes a value: its name, what the value must be (for the message), and the
+// parser that stores it.
+struct TValueOption {
+    std::string_view Name;
+    std::string Expected;
+    std::function<bool(std::string_view, TProgramOptions&)> Store;
+    bool HeadlessOnly = true;
+};
+
+THeadlessOptions& HeadlessOf(TProgramOptions& options) {
+    if (!options.Headless) options.Headless.emplace();
+    return *options.Headless;
+}
+
+const std::vector<TValueOption>& ValueOptions() {
+    static const std::vector<TValueOption> options = {
+        {"--scale", "a whole number from 1 to " + std::to_string(MaxScale),
+         [](std::string_view v, TProgramOptions& o) {
+             o.Windowed = true; // a size is a window's
+             return ParseWhole<int32_t>(v, o.Scale, 1, MaxScale);
+         },
+         false},
+        {"--lag", "seconds above 0 and at most 1",
+         [](std::string_view v, TProgramOptions& o) { return ParseSeconds(v, HeadlessOf(o).Lag); }},
+        {"--seed", "a whole number from 0 to 4294967295",
+         [](std::string_view v, TProgramOptions& o) {
+             return ParseWhole<uint32_t>(v, HeadlessOf(o).Seed, 0, UINT32_MAX);
+         }},
+        {"--frames", "a whole number above 0",
+         [](std::string_view v, TProgramOptions& o) {
+             return ParseWhole<int64_t>(v, HeadlessOf(o).Frames, 1, INT64_MAX);
+         }},
+        {"--dump-every", "a whole number above 0",
+         [](std::string_view v, TProgramOptions& o) {
+             return ParseWhole<int64_t>(v, HeadlessOf(o).DumpEvery, 1, INT64_MAX);
+         }},
+        {"--difficulty", "1, 2 or 3",
+         [](std::string_view v, TProgramOptions& o) {
+             return ParseWhole<int32_t>(v, HeadlessOf(o).Difficulty, 1, 3);
+         }},
+        {"--games", "a whole number above 0",
+         [](std::string_view v, TProgramOptions& o) {
+             return ParseWhole<int32_t>(v, HeadlessOf(o).Games, 1, INT32_MAX);
+         }},
+        {"--script", "a file name",
+         [](std::string_view v, TProgramOptions& o) {
+             HeadlessOf(o).Script = std::string(v);
+             return !v.empty();
+         }},
+    };
+    return options;
+}
+
+const TValueOption* FindValueOption(std::string_view arg, std::string_view& inlineValue, bool& hasInline) {
+    for (const TValueOption& option : ValueOptions()) {
+        if (arg == option.Name) {
+            hasInline = false;
+            return &option;
+        }
+        if (arg.size() > option.Name.size() && arg.starts_with(option.Name) &&
+            arg[option.Name.size()] == '=') {
+            hasInline = true;
+            inlineValue = arg.substr(option.Name.size() + 1);
+            return &option;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -42,7 +128,24 @@ std::string HelpText() {
            "Keys: the arrow keys steer, Z jumps and transforms, X fires (hold it for a charged\n"
            "shot), Escape pauses. A game pad works too: the d-pad or left stick steers, A jumps,\n"
            "B or X fires, Start pauses. Alt+Enter or F11 switches between full screen and a\n"
-           "window; F12 saves a screenshot into your pictures folder.\n";
+           "window; F12 saves a screenshot into your pictures folder.\n"
+           "\n"
+           "Running without a person (for tests, replays and bug reports):\n"
+           "  --headless       no window and no sound; every frame lasts the same time and the\n"
+           "                   game never waits, so a run replays exactly\n"
+           "  --lag S          seconds per frame (default 0.01)\n"
+           "  --seed N         start of the random numbers (default 1)\n"
+           "  --frames N       stop after N frames\n"
+           "  --script FILE    keys and actions by frame, one per line: FRAME VERB ARGS, with\n"
+           "                   the verbs down KEY, up KEY, press KEY, type TEXT, shot FILE.png,\n"
+           "                   dump and quit; KEY is Left, Right, Up, Down, Enter, Escape, Z, X,\n"
+           "                   Space or a virtual-key number; # starts a comment\n"
+           "  --dump-every N   print the game's state as a JSON line every N frames\n"
+           "  --autoplay       the built-in player plays whole games\n"
+           "  --difficulty N   the built-in player's difficulty, 1 to 3 (default 1)\n"
+           "  --games N        games the built-in player finishes (default 1)\n"
+           "A headless run ends with code 0, with 1 when the game reported an error, and with 2\n"
+           "for a mistake on the command line or in the script.\n";
 }
 
 std::string VersionText() {
@@ -51,6 +154,10 @@ std::string VersionText() {
 
 TCommandLine ParseCommandLine(int argc, const char* const* argv) {
     TCommandLine line;
+    TProgramOptions& options = line.Options;
+    bool headlessAsked = false;
+    std::string headlessOnly; // the first option that needs --headless
+    std::string autoplayOnly; // the first option that needs --autoplay
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -64,23 +171,41 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
             return line;
         }
         if (arg == "--windowed") {
-            line.Options.Windowed = true;
-        } else if (arg == "--scale" || arg.starts_with("--scale=")) {
-            std::string_view value;
-            if (arg == "--scale") {
-                if (i + 1 >= argc) return Mistake("--scale needs a number");
-                value = argv[++i];
-            } else {
-                value = arg.substr(8);
-            }
-            if (!ParseScale(value, line.Options.Scale))
-                return Mistake("--scale takes a whole number from 1 to " + std::to_string(MaxScale) +
-                               ", not '" + std::string(value) + "'");
-            line.Options.Windowed = true; // a size is a window's
-        } else {
-            return Mistake("unknown option '" + std::string(arg) + "'");
+            options.Windowed = true;
+            continue;
         }
+        if (arg == "--headless") {
+            headlessAsked = true;
+            HeadlessOf(options);
+            continue;
+        }
+        if (arg == "--autoplay") {
+            HeadlessOf(options).Autoplay = true;
+            if (headlessOnly.empty()) headlessOnly = arg;
+            continue;
+        }
+        std::string_view value;
+        bool hasInline = false;
+        const TValueOption* option = FindValueOption(arg, value, hasInline);
+        if (!option) return Mistake("unknown option '" + std::string(arg) + "'");
+        const std::string name(option->Name);
+        if (!hasInline) {
+            if (i + 1 >= argc) return Mistake(name + " needs " + option->Expected);
+            value = argv[++i];
+        }
+        if (!option->Store(value, options))
+            return Mistake(name + " takes " + option->Expected + ", not '" + std::string(value) + "'");
+        if (option->HeadlessOnly && headlessOnly.empty()) headlessOnly = name;
+        if ((name == "--difficulty" || name == "--games") && autoplayOnly.empty()) autoplayOnly = name;
     }
+    if (!headlessAsked && !headlessOnly.empty()) return Mistake(headlessOnly + " needs --headless");
+    if (headlessAsked && (options.Windowed || options.Scale != 1))
+        return Mistake("--headless has no window; leave out --windowed and --scale");
+    if (!autoplayOnly.empty() && !options.Headless->Autoplay)
+        return Mistake(autoplayOnly + " needs --autoplay");
+    const THeadlessOptions* headless = options.Headless ? &*options.Headless : nullptr;
+    if (headless && !headless->Autoplay && headless->Frames == 0 && headless->Script.empty())
+        return Mistake("--headless needs --frames, --script or --autoplay to know when to end");
     return line;
 }
 

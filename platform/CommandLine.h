@@ -1,16 +1,34 @@
 #pragma once
 // The program's command line:
 //   tarnwing [--windowed] [--scale N] [--help] [--version]
-// The game keeps no settings, so these are all the choices a player has before it starts.
+//   tarnwing --headless [--lag S] [--seed N] [--frames N] [--script FILE] [--dump-every N]
+//                       [--autoplay [--difficulty N] [--games N]]
+// The game keeps no settings, so these are all the choices a player has before it starts. The
+// headless choices are for machines: tests, replays and bug reports.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tw {
 
+// A run without a window, sound or clock: every frame lasts Lag seconds, the random generator
+// starts from Seed, and the keys come from a script or the built-in player.
+struct THeadlessOptions {
+    double Lag = 0.01;      // seconds per frame
+    uint32_t Seed = 1;      // where the game would seed from the clock
+    int64_t Frames = 0;     // stop after this many frames; 0: no limit
+    std::string Script;     // the input script; empty for none
+    int64_t DumpEvery = 0;  // print the state every this many frames; 0: never
+    bool Autoplay = false;  // the built-in player plays
+    int32_t Difficulty = 1; // the built-in player's choice in the menu, 1 to 3
+    int32_t Games = 1;      // games the built-in player finishes before the run ends
+};
+
 struct TProgramOptions {
-    bool Windowed = false; // a window instead of full screen
-    int32_t Scale = 1;     // the window's size in picture sizes (640 x 480)
+    bool Windowed = false;                    // a window instead of full screen
+    int32_t Scale = 1;                        // the window's size in picture sizes (640 x 480)
+    std::optional<THeadlessOptions> Headless; // set by --headless
 };
 
 struct TCommandLine {

@@ -46,18 +46,57 @@ TEST(CommandLine, HelpAndVersionPrintAndEnd) {
     EXPECT_EQ(version.Output.rfind("tarnwing ", 0), 0u);
 }
 
+TEST(CommandLine, HeadlessRunsTakeTheirSettings) {
+    const TCommandLine plain = Parse({"--headless", "--frames", "10"});
+    ASSERT_FALSE(plain.Exit) << plain.Output;
+    ASSERT_TRUE(plain.Options.Headless.has_value());
+    EXPECT_EQ(plain.Options.Headless->Lag, 0.01);
+    EXPECT_EQ(plain.Options.Headless->Seed, 1u);
+    EXPECT_EQ(plain.Options.Headless->Frames, 10);
+    EXPECT_FALSE(plain.Options.Headless->Autoplay);
+    EXPECT_FALSE(Parse({}).Options.Headless.has_value());
+
+    const TCommandLine all =
+        Parse({"--lag=0.02", "--seed", "4294967295", "--script", "play.txt", "--headless", "--dump-every",
+               "7", "--autoplay", "--difficulty", "3", "--games=20"});
+    ASSERT_FALSE(all.Exit) << all.Output;
+    const THeadlessOptions& run = *all.Options.Headless;
+    EXPECT_EQ(run.Lag, 0.02);
+    EXPECT_EQ(run.Seed, 4294967295u);
+    EXPECT_EQ(run.Script, "play.txt");
+    EXPECT_EQ(run.DumpEvery, 7);
+    EXPECT_TRUE(run.Autoplay);
+    EXPECT_EQ(run.Difficulty, 3);
+    EXPECT_EQ(run.Games, 20);
+    EXPECT_EQ(run.Frames, 0);
+}
+
 TEST(CommandLine, MistakesAreNamedAndEndWithCodeTwo) {
     struct Case {
         std::vector<const char*> Args;
         const char* Named;
     };
     const Case cases[] = {
-        {{"--scale"}, "--scale needs a number"},
+        {{"--scale"}, "--scale needs a whole number"},
         {{"--scale", "0"}, "not '0'"},
         {{"--scale", "9"}, "not '9'"},
         {{"--scale", "2x"}, "not '2x'"},
         {{"--scale="}, "not ''"},
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
+        {{"--headless"}, "--headless needs --frames, --script or --autoplay"},
+        {{"--headless", "--autoplay", "--windowed"}, "--headless has no window"},
+        {{"--frames", "5"}, "--frames needs --headless"},
+        {{"--autoplay"}, "--autoplay needs --headless"},
+        {{"--headless", "--frames", "5", "--games", "2"}, "--games needs --autoplay"},
+        {{"--headless", "--autoplay", "--difficulty", "4"}, "--difficulty takes 1, 2 or 3, not '4'"},
+        {{"--headless", "--frames", "0"}, "--frames takes a whole number above 0, not '0'"},
+        {{"--headless", "--frames", "-5"}, "not '-5'"},
+        {{"--headless", "--frames", "5", "--lag", "0"}, "--lag takes seconds above 0 and at most 1, not '0'"},
+        {{"--headless", "--frames", "5", "--lag", "nan"}, "not 'nan'"},
+        {{"--headless", "--frames", "5", "--lag", "1.5"}, "not '1.5'"},
+        {{"--headless", "--frames", "5", "--seed", "4294967296"}, "--seed takes a whole number from 0"},
+        {{"--headless", "--frames", "5", "--dump-every"}, "--dump-every needs a whole number above 0"},
+        {{"--headless", "--script="}, "--script takes a file name, not ''"},
     };
     for (const Case& c : cases) {
         const TCommandLine line = Parse(c.Args);

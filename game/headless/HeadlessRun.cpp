@@ -1,0 +1,174 @@
+#include "game/headless/HeadlessRun.h"
+
+#include "engine/graphics/PngCodec.h"
+#include "engine/graphics/Screenshot.h"
+#include "game/headless/AutoPlayer.h"
+#include "game/headless/HeadlessKeys.h"
+#include "game/headless/InputScript.h"
+#include "game/headless/StateDump.h"
+#include "platform/MessageBox.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+namespace tw {
+
+namespace {
+
+// Writes the frame as it stands; false with the reason when it cannot.
+bool WriteShot(const TfrmInterface& form, const std::string& file, std::string& whyNot) {
+    const IRenderDevice* device = form.DXScreen.Device();
+    const TPixelImage picture = device ? CaptureFrame(*device) : TPixelImage();
+    if (picture.Empty()) {
+        whyNot = "there is no picture yet";
+        return false;
+    }
+    errno = 0;
+    // The back buffer's alpha is whatever the last blend left; the picture is opaque.
+    if (SavePng(file, picture, false)) return true;
+    whyNot = errno != 0 ? std::strerror(errno) : "the picture could not be written";
+    return false;
+}
+
+class THeadlessRun {
+public:
+    THeadlessRun(TfrmInterface& form, THeadlessMachine& machine, const THeadlessOptions& options,
+                 std::FILE* out)
+        : form_(form), machine_(machine), options_(options), out_(out), keys_(form, machine.Keys) {
+        ticksPerFrame_ = std::max<uint64_t>(
+            static_cast<uint64_t>(std::llround(options.Lag * static_cast<double>(machine.Clock.Frequency()))),
+            1);
+        if (options.Autoplay) player_.emplace(options.Difficulty, options.Games);
+    }
+
+    int Run() {
+        if (!options_.Script.empty()) {
+            std::string error;
+            std::optional<std::vector<TScriptEvent>> events = LoadInputScript(options_.Script, error);
+            if (!events) return Mistake(error);
+            script_ = std::move(*events);
+        }
+        // Every message the game has for a person goes to standard error and is counted.
+        ScopedMessageBoxHandler messages([this](const MessageBoxRequest& request) {
+            ++messages_;
+            return MessageToStandardError(request);
+        });
+        form_.Errors.Run([this] { form_.FormShow(); });
+        const int code = Frames();
+        std::fflush(out_);
+        return code;
+    }
+
+private:
+    int Frames() {
+        for (int64_t frame = 1; !form_.Closed(); ++frame) {
+            ActBeforeTurn(frame);
+            Turn(frame);
+            if (!ActAfterTurn(frame)) return HeadlessRunMistake;
+            if (player_ && player_->Stuck()) {
+                std::fprintf(stderr, "tarnwing: the built-in player could not finish game %d (frame %lld)\n",
+                             player_->GamesFinished() + 1, static_cast<long long>(frame));
+                return HeadlessRunReportedErrors;
+            }
+            if (Over(frame)) break;
+        }
+        return messages_ > 0 ? HeadlessRunReportedErrors : HeadlessRunEnded;
+    }
+
+    int Mistake(const std::string& message) {
+        std::fprintf(stderr, "tarnwing: %s\n", message.c_str());
+        return HeadlessRunMistake;
+    }
+
+    void ActBeforeTurn(int64_t frame) {
+        keys_.ReleasePressed();
+        for (size_t i = next_; i < script_.size() && script_[i].Frame == frame; ++i) {
+            const TScriptEvent& event = script_[i];
+            switch (event.Verb) {
+            case TScriptVerb::Down:
+                keys_.Down(event.Key);
+                break;
+            case TScriptVerb::Up:
+                keys_.Up(event.Key);
+                break;
+            case TScriptVerb::Press:
+                keys_.Press(event.Key);
+                break;
+            case TScriptVerb::Type:
+                for (const char c : event.Text)
+                    keys_.Type(c);
+                break;
+            default:
+                break;
+            }
+        }
+        if (player_ && !form_.Closed()) player_->Act(form_, keys_);
+    }
+
+    // The clocks move on by one lag; the frame timer decides whether a turn runs.
+    void Turn(int64_t frame) {
+        machine_.Clock.Advance(ticksPerFrame_);
+        const auto audioNow =
+            static_cast<uint64_t>(std::llround(static_cast<double>(frame) * options_.Lag * 1000));
+        machine_.AdvanceAudio(static_cast<uint32_t>(audioNow - audioMilliseconds_));
+        audioMilliseconds_ = audioNow;
+        form_.DXTimer.Idle();
+    }
+
+    // False when the script asked for something that cannot be done.
+    bool ActAfterTurn(int64_t frame) {
+        for (; next_ < script_.size() && script_[next_].Frame == frame; ++next_) {
+            const TScriptEvent& event = script_[next_];
+            if (event.Verb == TScriptVerb::Dump) Dump(frame);
+            if (event.Verb == TScriptVerb::Quit) quit_ = true;
+            std::string whyNot;
+            if (event.Verb == TScriptVerb::Shot && !WriteShot(form_, event.Text, whyNot)) {
+                Mistake(options_.Script + ":" + std::to_string(event.Line) + ": cannot write '" + event.Text +
+                        "': " + whyNot);
+                return false;
+            }
+        }
+        if (options_.DumpEvery > 0 && frame % options_.DumpEvery == 0) Dump(frame);
+        return true;
+    }
+
+    void Dump(int64_t frame) {
+        const std::string line = StateDump(form_, frame);
+        std::fwrite(line.data(), 1, line.size(), out_);
+        std::fputc('\n', out_);
+        std::fflush(out_); // a reader at the other end of a pipe sees each line as it comes
+    }
+
+    bool Over(int64_t frame) const {
+        if (quit_) return true;
+        if (options_.Frames > 0 && frame >= options_.Frames) return true;
+        if (player_) return player_->Done();
+        // A script alone ends with its last line.
+        return options_.Frames == 0 && next_ >= script_.size();
+    }
+
+    TfrmInterface& form_;
+    THeadlessMachine& machine_;
+    const THeadlessOptions& options_;
+    std::FILE* out_;
+    THeadlessKeys keys_;
+    std::optional<TAutoPlayer> player_;
+    std::vector<TScriptEvent> script_;
+    size_t next_ = 0; // the first script event not yet done
+    bool quit_ = false;
+    int messages_ = 0;
+    uint64_t ticksPerFrame_ = 1;
+    uint64_t audioMilliseconds_ = 0;
+};
+
+} // namespace
+
+int RunHeadless(TfrmInterface& form, THeadlessMachine& machine, const THeadlessOptions& options,
+                std::FILE* out) {
+    return THeadlessRun(form, machine, options, out).Run();
+}
+
+} // namespace tw

@@ -1,0 +1,51 @@
+#pragma once
+// A run of the game without a person: the form's frame timer driven by a clock that moves by
+// the same lag every frame, the sound's clock moved with it, the keys from a script and the
+// built-in player, and no waiting anywhere. Each frame of the run:
+//   1. the keys pressed in the frame before go up; the script's keys and typing for this frame
+//      and the built-in player's keys act, in that order;
+//   2. the clocks move on by the lag and the frame timer gets its idle call, which runs the
+//      frame turn as the program's loop would (none while the game is paused);
+//   3. the script's screenshots and state lines for this frame, and one every --dump-every.
+// The run ends after --frames frames, at the script's quit, when the built-in player has
+// played its games, when a script without any of these has played its last line, or when the
+// game closes (the menu's Exit).
+
+#include "game/shell/uInterface.h"
+#include "platform/Clock.h"
+#include "platform/CommandLine.h"
+#include "platform/InputDevices.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+
+namespace tw {
+
+// What a headless run drives besides the form: the clock the form's timer measures with
+// (its counter at start-up seeds the game's random numbers), the key table the game's keyboard
+// reads, and the audio backend's clock.
+struct THeadlessMachine {
+    ManualClock& Clock;
+    KeyStateTable& Keys;
+    std::function<void(uint32_t milliseconds)> AdvanceAudio;
+};
+
+// The exit codes of a run.
+inline constexpr int HeadlessRunEnded = 0;
+inline constexpr int HeadlessRunReportedErrors = 1; // the game showed an error message
+inline constexpr int HeadlessRunMistake = 2;        // the script could not be read or carried out
+
+// Shows the form and runs it to the end of the run; returns the exit code. State lines go to
+// `out`, the game's messages and the run's own to standard error. The machine's clock must
+// start at the seed (HeadlessClockStart) and be the one the form's timer measures with.
+int RunHeadless(TfrmInterface& form, THeadlessMachine& machine, const THeadlessOptions& options,
+                std::FILE* out = stdout);
+
+// The headless clock: microsecond ticks, starting at the seed.
+inline constexpr uint64_t HeadlessClockFrequency = 1000000;
+inline uint64_t HeadlessClockStart(const THeadlessOptions& options) {
+    return options.Seed;
+}
+
+} // namespace tw

@@ -1,0 +1,17 @@
+#pragma once
+// The state line of a headless run: one JSON object on one line with the frame number and what
+// a test or a bug report needs to know of the game at the end of that frame: the menu, the
+// scroll, the player, the level, the live sprites counted by class, the texts on the screen
+// and the music. Objects the game has not made yet are null. The same state gives the same
+// bytes: numbers are written in their shortest exact form.
+
+#include "game/shell/uInterface.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tw {
+
+std::string StateDump(const TfrmInterface& form, int64_t frame);
+
+} // namespace tw

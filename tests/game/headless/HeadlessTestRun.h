@@ -1,0 +1,80 @@
+#pragma once
+// A headless run inside the test: the program's headless machine (the rasterizer without a
+// window, silent audio, the fixed clock starting at the seed, the key table), the build's data,
+// and the run's state lines caught in a string. The form stays for a look after the run.
+
+#include "game/headless/HeadlessRun.h"
+#include "platform/fonts/FreeTypeFonts.h"
+#include "platform/null/NullAudio.h"
+#include "platform/null/NullInput.h"
+#include "platform/raster/RasterDevice.h"
+#include "tests/game/shell/FormTestSupport.h"
+#include "tests/platform/null/TempFolder.h"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tw::test {
+
+struct THeadlessTestRun {
+    TBuildFolder Folder;
+    TRasterRenderSystem Raster;
+    NullAudioDevice Audio;
+    std::unique_ptr<ManualClock> Clock;
+    TFreeTypeFonts Fonts;
+    KeyStateTable Keys{};
+    std::string DataFile = GameDataFile;
+    std::unique_ptr<TfrmInterface> Form;
+    std::string Output; // the state lines
+
+    int Run(const THeadlessOptions& options) {
+        Clock = std::make_unique<ManualClock>(HeadlessClockFrequency, HeadlessClockStart(options));
+        TGameBackends backends;
+        backends.RenderSystem = &Raster;
+        backends.Audio = &Audio;
+        backends.FrameClock = Clock.get();
+        backends.Fonts = &Fonts;
+        backends.CreateInput = [this] { return CreateNullInputSystem(&Keys); };
+        backends.GameDataFile = DataFile;
+        Form = std::make_unique<TfrmInterface>(backends);
+        THeadlessMachine machine{*Clock, Keys, [this](uint32_t ms) { Audio.Advance(ms); }};
+        char* buffer = nullptr;
+        size_t size = 0;
+        std::FILE* out = open_memstream(&buffer, &size);
+        const int code = RunHeadless(*Form, machine, options, out);
+        std::fclose(out);
+        Output.assign(buffer, size);
+        std::free(buffer);
+        return code;
+    }
+
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        std::istringstream in(Output);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+};
+
+// A script file in a folder of its own.
+struct TScriptFile {
+    explicit TScriptFile(const std::string& text) { std::ofstream(Path) << text; }
+    TempFolder Folder;
+    std::string Path = Folder.File("play.txt");
+};
+
+// The value of a top-level number or boolean field of a state line, as written.
+inline std::string Field(const std::string& line, const std::string& name) {
+    const std::string key = "\"" + name + "\":";
+    const size_t at = line.find(key);
+    if (at == std::string::npos) return "(missing)";
+    const size_t start = at + key.size();
+    return line.substr(start, line.find_first_of(",}", start) - start);
+}
+
+} // namespace tw::test
