@@ -9,9 +9,6 @@ namespace tw {
 namespace {
 // Explosions stand in front of the enemies and shots.
 constexpr int32_t ExplosionDepth = 5;
-// The ground at the ground line scrolls 4.8 times the world's scroll step, the water 2.6 times.
-constexpr float GroundScroll = 4.8f;
-constexpr float WaterScroll = 2.6f;
 } // namespace
 
 TKxExplosion::TKxExplosion(TVantaSprite& Engine, TVantaAnimationList* AnimList)
@@ -20,7 +17,7 @@ TKxExplosion::TKxExplosion(TVantaSprite& Engine, TVantaAnimationList* AnimList)
 void TKxExplosion::DoMove(float Lag) {
     TKXSprite::DoMove(Lag);
     if (!GroundFixed) return;
-    const float scroll = Game().GameLevel->IsWaterAt(X) ? WaterScroll : GroundScroll;
+    const float scroll = Game().GameLevel->IsWaterAt(X) ? WaterScrollFactor : GroundScrollFactor;
     SetAnimX(AnimX - Engine.DeltaX * scroll);
 }
 

@@ -8,8 +8,6 @@ namespace tw {
 namespace {
 // Splashes stand in front of everything else on the water.
 constexpr int32_t SplashDepth = 10;
-// The water at the ground line scrolls 2.6 times the world's scroll step.
-constexpr float WaterScroll = 2.6f;
 // Translucent, water blue: alpha 128, red 140, green 140, blue 255.
 constexpr uint32_t SplashColor = 0x808C8CFF;
 // Above this camera height the water is too far away to be heard.
@@ -25,7 +23,7 @@ TKxWaterSplash::TKxWaterSplash(TVantaSprite& Engine, TVantaAnimationList* AnimLi
 
 void TKxWaterSplash::DoMove(float Lag) {
     TKXSprite::DoMove(Lag);
-    SetAnimX(AnimX - Engine.DeltaX * WaterScroll);
+    SetAnimX(AnimX - Engine.DeltaX * WaterScrollFactor);
 }
 
 TKxAutoWaterSplashDevice::TKxAutoWaterSplashDevice(TVantaSprite& Engine, TVantaAnimationList* AnimList)

@@ -8,9 +8,8 @@
 namespace tw {
 
 namespace {
-constexpr float GroundScroll = 4.8f; // the ground at the ground line, per world scroll step
-constexpr float EntryX = 760;        // beyond the right edge
-constexpr float GoneX = -40;         // scrolled off to the left
+constexpr float EntryX = 760; // beyond the right edge
+constexpr float GoneX = -40;  // scrolled off to the left
 constexpr int32_t ShadowDrop = -25, ShadowShift = 10;
 // The companion picture stands up and to the left of the canister.
 constexpr float CompanionLeft = 100, CompanionUp = 30;
@@ -29,7 +28,7 @@ TKxFuel::TKxFuel(TVantaSprite& Engine, TVantaAnimationList* AnimList) : TKXSprit
 
 void TKxFuel::DoMove(float Lag) {
     TKXSprite::DoMove(Lag);
-    SetAnimX(AnimX - Engine.DeltaX * GroundScroll);
+    SetAnimX(AnimX - Engine.DeltaX * GroundScrollFactor);
     if (AnimX < GoneX) Kill();
     if (!Taken) Game().ShadowDevice->Add(this, ShadowDrop, ShadowShift);
 }

@@ -4,30 +4,21 @@
 #include "game/player/uLevels.h"
 #include "game/player/uSpriteRiduShoot.h"
 #include "game/shell/GameWorld.h"
-#include "game/shell/uSound.h"
 
 namespace tw {
 
 namespace {
-constexpr float EntryX = 640, EntryY = -100;
 constexpr float FireInterval = 0.3f;
 constexpr uint32_t ShotColor = 0xFF00FF00; // green, aimed without any spread
 constexpr float ShotAccuracy = 0;
 constexpr float BlastInterval = 0.25f;
-constexpr float DyingSeconds = 4;
-constexpr float SinkSpeed = 5;
 // Only the top rows of its image, the core, can be hurt.
 constexpr int32_t VulnerableRows = 80;
 constexpr float HitColorStep = 51; // white at 5 hit points
-constexpr int32_t RemovalSound = 4;
 } // namespace
 
 TKxBoss::TKxBoss(TVantaSprite& Engine, TVantaAnimationList* AnimList) : TKxEnemy(Engine, AnimList) {
-    SetAnimX(EntryX);
-    SetAnimY(EntryY);
-    SetPlayerCount(1);
-    PlayAnimation(0);
-    ContactDamage = 30;
+    EnterAsBoss(*this);
     HitPoints = 5;
 }
 
@@ -35,16 +26,8 @@ void TKxBoss::DoMove(float Lag) {
     TKxEnemy::DoMove(Lag);
     VelX = 0;
     if (Destroyed) {
-        FireTimer += Lag;
-        VelX = 0;
-        VelY = SinkSpeed;
-        if (FireTimer > BlastInterval) {
-            const auto scale = static_cast<float>(Game().Random.RandomFloat() + 0.5);
-            DyingBlast(*this, scale);
-            FireTimer = 0;
-        }
-        DyingTime += Lag;
-        if (DyingTime >= DyingSeconds) {
+        // While dying the fire timer times the blasts; the scale is drawn only for a blast.
+        if (SinkInBlasts(*this, Lag, FireTimer, DyingTime, BlastInterval, false)) {
             Kill();
             Game().GameLevel->Boss1Destroyed = true;
             FinalBlast(*this);
@@ -65,15 +48,13 @@ void TKxBoss::DoCollision(TSprite& Other, int32_t, int32_t HitY) {
     if (AnimX > BossFightingX || Destroyed) return;
     const auto* shot = dynamic_cast<const TKxRiduShoot*>(&Other);
     if (!shot || HitY >= VulnerableRows || !shot->Charged) return;
-    HitPoints -= 1;
-    SetColor(HitPointColor(HitPoints, HitColorStep));
-    if (HitPoints <= 0) Destroyed = true;
+    if (TakeBossHit(*this, HitPoints, HitColorStep)) Destroyed = true;
 }
 
 // No explosion of the enemy's own: the dying sequence has made them.
 void TKxBoss::Kill() {
     if (Dead) return;
-    Game().GameMusic->PlaySound(RemovalSound);
+    PlayBossRemovalSound();
     TKxEnemy::Kill();
 }
 

@@ -6,7 +6,6 @@
 #include "game/player/uLevels.h"
 #include "game/player/uSpriteRiduShoot.h"
 #include "game/shell/GameWorld.h"
-#include "game/shell/uSound.h"
 
 #include <cmath>
 #include <numbers>
@@ -14,8 +13,6 @@
 namespace tw {
 
 namespace {
-constexpr float EntryX = 640, EntryY = -100;
-constexpr int32_t RemovalSound = 4;
 constexpr uint32_t White = 0xFFFFFFFF;
 constexpr float Pi = std::numbers::pi_v<float>;
 
@@ -35,8 +32,6 @@ constexpr float VolleyAccuracy = 0.6f;
 constexpr float ShotHalfSize = 7;
 
 constexpr float BlastInterval = 0.5f;
-constexpr float DyingSeconds = 4;
-constexpr float SinkSpeed = 5;
 constexpr float BossColorStep = 42.5f; // white at 6 hit points
 constexpr float ShipColorStep = 85;    // white at 3 hit points
 
@@ -92,10 +87,7 @@ TKxFinalBossShip::~TKxFinalBossShip() {
 }
 
 void TKxFinalBossShip::DoCollision(TSprite& Other, int32_t, int32_t) {
-    if (!IsChargedShot(Other)) return;
-    HitPoints -= 1;
-    SetColor(HitPointColor(HitPoints, ShipColorStep));
-    if (HitPoints > 0) return;
+    if (!IsChargedShot(Other) || !TakeBossHit(*this, HitPoints, ShipColorStep)) return;
     Kill();
     if (Owner) Owner->ShipDestroyed(this);
 }
@@ -103,18 +95,14 @@ void TKxFinalBossShip::DoCollision(TSprite& Other, int32_t, int32_t) {
 // The ship vanishes without an explosion.
 void TKxFinalBossShip::Kill() {
     if (Dead) return;
-    Game().GameMusic->PlaySound(RemovalSound);
+    PlayBossRemovalSound();
     TKxEnemy::Kill();
 }
 
 // ---- the boss ---------------------------------------------------------------------------------------
 
 TKxFinalBoss::TKxFinalBoss(TVantaSprite& Engine, TVantaAnimationList* AnimList) : TKxEnemy(Engine, AnimList) {
-    SetAnimX(EntryX);
-    SetAnimY(EntryY);
-    SetPlayerCount(1);
-    PlayAnimation(0);
-    ContactDamage = 30;
+    EnterAsBoss(*this);
     HitPoints = 6;
     UpperShip = new TKxFinalBossShip(Engine, AnimList, UpperKind, this);
     LowerShip = new TKxFinalBossShip(Engine, AnimList, LowerKind, this);
@@ -144,16 +132,8 @@ void TKxFinalBoss::DoMove(float Lag) {
     TKxEnemy::DoMove(Lag);
     VelX = 0;
     if (Destroyed) {
-        BlastTimer += Lag;
-        VelX = 0;
-        VelY = SinkSpeed;
-        const auto scale = static_cast<float>(Game().Random.RandomFloat() + 0.5); // drawn every frame
-        if (BlastTimer > BlastInterval) {
-            DyingBlast(*this, scale);
-            BlastTimer = 0;
-        }
-        DyingTime += Lag;
-        if (DyingTime >= DyingSeconds) {
+        // The blast scale is drawn every frame, blast or not.
+        if (SinkInBlasts(*this, Lag, BlastTimer, DyingTime, BlastInterval, true)) {
             Kill();
             FinalBlast(*this);
         }
@@ -226,14 +206,12 @@ void TKxFinalBoss::PlaceShips() {
 // Only charged shots count, and only once both escort ships are gone; anywhere on its image.
 void TKxFinalBoss::DoCollision(TSprite& Other, int32_t, int32_t) {
     if (AnimX > BossFightingX || Destroyed || !IsChargedShot(Other) || UpperAlive || LowerAlive) return;
-    HitPoints -= 1;
-    SetColor(HitPointColor(HitPoints, BossColorStep));
-    if (HitPoints <= 0) Destroyed = true;
+    if (TakeBossHit(*this, HitPoints, BossColorStep)) Destroyed = true;
 }
 
 void TKxFinalBoss::Kill() {
     if (Dead) return;
-    Game().GameMusic->PlaySound(RemovalSound);
+    PlayBossRemovalSound();
     Game().GameLevel->FinalBossDestroyed = true;
     TKxEnemy::Kill();
 }

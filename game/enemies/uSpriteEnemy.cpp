@@ -11,8 +11,6 @@ namespace tw {
 
 namespace {
 constexpr uint32_t White = 0xFFFFFFFF;
-// The ground at the ground line scrolls 4.8 times the world's scroll step.
-constexpr float GroundScroll = 4.8f;
 // An enemy shot picture is 14 pixels square: this puts its centre on the enemy's.
 constexpr float ShotHalfSize = 7;
 } // namespace
@@ -35,7 +33,7 @@ void TKxEnemy::Explode(int32_t Kind, float X, float Y, float Scale, bool GroundF
 }
 
 void TKxEnemy::ScrollWithGround() {
-    SetAnimX(AnimX - Engine.DeltaX * GroundScroll);
+    SetAnimX(AnimX - Engine.DeltaX * GroundScrollFactor);
 }
 
 // A sprite is removed once: a second call (the player dying while it rams an enemy that has

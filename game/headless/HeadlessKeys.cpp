@@ -4,21 +4,23 @@
 
 namespace tw {
 
-namespace {
-
-uint8_t KeyCodeOf(uint16_t key) {
-    return static_cast<uint8_t>(VirtualKeyToKeyCode(key));
+void SetKeyDown(KeyStateTable& keys, uint16_t key, bool down) {
+    if (const auto code = static_cast<uint8_t>(VirtualKeyToKeyCode(key)))
+        keys[code] = down ? InputDownBit : 0;
 }
 
-} // namespace
+bool IsKeyDown(const KeyStateTable& keys, uint16_t key) {
+    const auto code = static_cast<uint8_t>(VirtualKeyToKeyCode(key));
+    return code != 0 && (keys[code] & InputDownBit) != 0;
+}
 
 void THeadlessKeys::Down(uint16_t key) {
-    if (const uint8_t code = KeyCodeOf(key)) keys_[code] = InputDownBit;
+    SetKeyDown(keys_, key, true);
     form_.Errors.Run([&] { form_.FormKeyDown(key, 0); });
 }
 
 void THeadlessKeys::Up(uint16_t key) {
-    if (const uint8_t code = KeyCodeOf(key)) keys_[code] = 0;
+    SetKeyDown(keys_, key, false);
 }
 
 void THeadlessKeys::Press(uint16_t key) {
@@ -31,8 +33,7 @@ void THeadlessKeys::Type(char character) {
 }
 
 bool THeadlessKeys::IsDown(uint16_t key) const {
-    const uint8_t code = KeyCodeOf(key);
-    return code != 0 && (keys_[code] & InputDownBit) != 0;
+    return IsKeyDown(keys_, key);
 }
 
 void THeadlessKeys::ReleasePressed() {

@@ -12,6 +12,11 @@
 
 namespace tw {
 
+// A key going down or up in the table the null keyboard reads, and whether it is down there, by
+// Windows virtual-key code. A key without a place on the keyboard is never down.
+void SetKeyDown(KeyStateTable& keys, uint16_t key, bool down);
+bool IsKeyDown(const KeyStateTable& keys, uint16_t key);
+
 class THeadlessKeys {
 public:
     // keys is the table the game's keyboard reads; both must outlive this object.

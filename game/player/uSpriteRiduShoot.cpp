@@ -1,6 +1,7 @@
 #include "game/player/uSpriteRiduShoot.h"
 
 #include "game/effects/uAutoShadow.h"
+#include "game/enemies/BossManoeuvres.h"
 #include "game/enemies/uBoss1.h"
 #include "game/enemies/uFinalBoss.h"
 #include "game/enemies/uSpriteEnemy.h"
@@ -21,8 +22,6 @@ constexpr int32_t ImgNormalShot = 36;
 constexpr int32_t ImgChargedShot = 60;
 // Enemy shots a charged shot absorbs before it ends.
 constexpr int32_t ChargedHits = 3;
-// A boss further right than this is still arriving and cannot be hurt.
-constexpr float BossReach = 400;
 } // namespace
 
 TKxRiduShoot::TKxRiduShoot(TVantaSprite& Engine, TVantaAnimationList* AnimList, float Angle, bool Charged)
@@ -53,10 +52,11 @@ void TKxRiduShoot::DoMove(float Lag) {
 
 bool TKxRiduShoot::Ricochets(const TSprite& Other) const {
     if (dynamic_cast<const TKxScorpion*>(&Other)) return !Charged;
-    if (const auto* boss = dynamic_cast<const TKxBoss*>(&Other)) return boss->AnimX > BossReach || !Charged;
+    if (const auto* boss = dynamic_cast<const TKxBoss*>(&Other))
+        return boss->AnimX > BossFightingX || !Charged;
     if (dynamic_cast<const TKxFinalBossShip*>(&Other)) return !Charged;
     if (const auto* boss = dynamic_cast<const TKxFinalBoss*>(&Other))
-        return boss->AnimX > BossReach || !Charged || boss->UpperAlive || boss->LowerAlive;
+        return boss->AnimX > BossFightingX || !Charged || boss->UpperAlive || boss->LowerAlive;
     return false;
 }
 

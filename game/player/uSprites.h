@@ -18,6 +18,11 @@ namespace tw {
 class TImageListItem;
 class TVantaAnimationList;
 
+// At the ground line the ground scrolls this many times the world's scroll step (the engine's
+// DeltaX), the water this many times.
+constexpr float GroundScrollFactor = 4.8f;
+constexpr float WaterScrollFactor = 2.6f;
+
 class TKXSprite : public TAdvancedAnimationSprite {
 public:
     // The sprite joins the engine; AnimList is the list whose animations and images it uses
