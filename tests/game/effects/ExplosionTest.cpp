@@ -1,7 +1,7 @@
 // Explosions: where the scaled picture is centred, which animation and sound each kind has, and
 // how a ground-fixed explosion drifts with the land or the water under it.
 
-#include "tests/game/effects/EffectsTestWorld.h"
+#include "tests/game/support/PlayfieldTestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 class ExplosionTest : public ::testing::Test {
 protected:
-    TEffectsTestWorld w;
+    TPlayfieldTestWorld w;
 };
 
 TEST_F(ExplosionTest, OffsetsKeepTheScaledPictureCentred) {

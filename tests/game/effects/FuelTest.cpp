@@ -2,7 +2,7 @@
 // unseen when it would land on water, and its companion picture staying after it is taken.
 
 #include "game/effects/uSpriteFuel.h"
-#include "tests/game/effects/EffectsTestWorld.h"
+#include "tests/game/support/PlayfieldTestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ class FuelTest : public ::testing::Test {
 protected:
     TKxFuel* NewFuel() { return new TKxFuel(w.Sprites(), &w.Components.AnimSpriteFuel); }
 
-    TEffectsTestWorld w;
+    TPlayfieldTestWorld w;
 };
 
 TEST_F(FuelTest, ACanisterOverWaterNeverShows) {
@@ -49,7 +49,7 @@ TEST_F(FuelTest, ScrollsWithTheGroundCastingAShadowUntilTaken) {
 }
 
 // Pixels lit inside the canister's own rectangle.
-int LitPixels(TEffectsTestWorld& w, const TKxFuel& fuel) {
+int LitPixels(TPlayfieldTestWorld& w, const TKxFuel& fuel) {
     int lit = 0;
     for (int32_t y = fuel.BoundsRect.Top; y < fuel.BoundsRect.Bottom; ++y) {
         for (int32_t x = fuel.BoundsRect.Left; x < fuel.BoundsRect.Right; ++x)

@@ -2,7 +2,7 @@
 // darkness following the sprite's own alpha, drawn once and forgotten; nothing for a sprite that
 // was freed after it registered.
 
-#include "tests/game/effects/EffectsTestWorld.h"
+#include "tests/game/support/PlayfieldTestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ protected:
     }
     uint8_t Red(int32_t x, int32_t y) { return static_cast<uint8_t>(w.Pixel(x, y) >> 16); }
 
-    TEffectsTestWorld w;
+    TPlayfieldTestWorld w;
     TVantaImageList images{&w.Screen()};
 };
 

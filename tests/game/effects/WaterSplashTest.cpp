@@ -1,7 +1,7 @@
 // Water splashes: placed about the x they are given, translucent blue, drifting with the water,
 // and heard only while the camera is near the water.
 
-#include "tests/game/effects/EffectsTestWorld.h"
+#include "tests/game/support/PlayfieldTestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace tw::test {
 namespace {
 
 TEST(WaterSplashTest, StandsOnTheWaterAndDriftsWithIt) {
-    TEffectsTestWorld w;
+    TPlayfieldTestWorld w;
     TKxWaterSplash* splash = w.Splashes.Spawn(200, 1.5f, 0.5f);
     EXPECT_FLOAT_EQ(splash->AnimX, 125);
     EXPECT_FLOAT_EQ(splash->AnimY, 65);
@@ -31,7 +31,7 @@ TEST(WaterSplashTest, IsHeardOnlyWhileTheCameraIsBelow100) {
         float worldY;
         int sounds;
     };
-    TEffectsTestWorld w;
+    TPlayfieldTestWorld w;
     for (const Case c : {Case{0, 1}, Case{99.5f, 1}, Case{100, 0}, Case{2000, 0}}) {
         SCOPED_TRACE(c.worldY);
         w.Sprites().WorldY = c.worldY;

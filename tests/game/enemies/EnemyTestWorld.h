@@ -1,17 +1,17 @@
 #pragma once
-// The effects' test world with the player's walker standing at the left edge, immortal so that
+// The playfield with the player's walker standing at the left edge, immortal so that
 // water under it or a hit does not end the test's scene, and the ways the enemy tests touch
 // sprites and steer the random generator.
 
 #include "game/player/uSpriteRidu.h"
 #include "game/player/uSpriteRiduShoot.h"
-#include "tests/game/effects/EffectsTestWorld.h"
+#include "tests/game/support/PlayfieldTestWorld.h"
 
 #include <functional>
 
 namespace tw::test {
 
-class TEnemyTestWorld : public TEffectsTestWorld {
+class TEnemyTestWorld : public TPlayfieldTestWorld {
 public:
     TEnemyTestWorld() {
         Player = new TKxRidu(Sprites(), &Components.AnimSpriteRidu);

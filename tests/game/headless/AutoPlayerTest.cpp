@@ -5,7 +5,7 @@
 #include "game/headless/AutoPlayer.h"
 
 #include "game/player/uSpriteRidu.h"
-#include "tests/game/shell/FormTestSupport.h"
+#include "tests/game/support/FormTestSupport.h"
 
 #include <gtest/gtest.h>
 

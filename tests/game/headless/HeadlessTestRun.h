@@ -4,11 +4,11 @@
 // and the run's state lines caught in a string. The form stays for a look after the run.
 
 #include "game/headless/HeadlessRun.h"
+#include "game/shell/uInterface.h"
 #include "platform/fonts/FreeTypeFonts.h"
 #include "platform/null/NullAudio.h"
-#include "platform/null/NullInput.h"
 #include "platform/raster/RasterDevice.h"
-#include "tests/game/shell/FormTestSupport.h"
+#include "tests/game/support/GameTestWorld.h"
 #include "tests/platform/null/TempFolder.h"
 
 #include <cstdio>
@@ -33,14 +33,7 @@ struct THeadlessTestRun {
 
     int Run(const THeadlessOptions& options) {
         Clock = std::make_unique<ManualClock>(HeadlessClockFrequency, HeadlessClockStart(options));
-        TGameBackends backends;
-        backends.RenderSystem = &Raster;
-        backends.Audio = &Audio;
-        backends.FrameClock = Clock.get();
-        backends.Fonts = &Fonts;
-        backends.CreateInput = [this] { return CreateNullInputSystem(&Keys); };
-        backends.GameDataFile = DataFile;
-        Form = std::make_unique<TfrmInterface>(backends);
+        Form = std::make_unique<TfrmInterface>(TestBackends(Raster, Audio, *Clock, Fonts, &Keys, DataFile));
         THeadlessMachine machine{*Clock, Keys, [this](uint32_t ms) { Audio.Advance(ms); }};
         char* buffer = nullptr;
         size_t size = 0;

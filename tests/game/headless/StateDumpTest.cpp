@@ -4,7 +4,7 @@
 #include "game/headless/StateDump.h"
 
 #include "game/player/uSpriteRidu.h"
-#include "tests/game/shell/FormTestSupport.h"
+#include "tests/game/support/FormTestSupport.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

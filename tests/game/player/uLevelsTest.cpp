@@ -229,7 +229,7 @@ TEST_F(LevelTest, AfterTheFirstBossTheAutopilotClimbsToTheMoon) {
     W().Sprites().WorldY = 4800;
     AdvanceTo(14000);
     EXPECT_TRUE(ridu.AutoPilot);
-    EXPECT_TRUE(W().w.GameMusic->Current == 2 || W().w.GameMusic->Next == 2);
+    EXPECT_TRUE(W().GameMusic->Current == 2 || W().GameMusic->Next == 2);
     EXPECT_FALSE(W().Scenary->Moon);
 
     W().Scenary->GroundOffset = -100;
@@ -253,14 +253,14 @@ TEST_F(LevelTest, TheEndMessageComesOnceWhenTheFinalBossIsDestroyed) {
     W().Scenary->Moon = true;
     Level().FinalBossSpawned = true;
     Level().FinalBossDestroyed = true;
-    const int32_t texts = W().w.GameTexts->Count();
+    const int32_t texts = W().GameTexts->Count();
     AdvanceTo(6000);
     EXPECT_FLOAT_EQ(Level().EndCountdown, 10);
-    ASSERT_EQ(W().w.GameTexts->Count(), texts + 1);
-    EXPECT_EQ(W().w.GameTexts->Texts.back()->Text, "Congratulations Vardo Fighter Ridu");
+    ASSERT_EQ(W().GameTexts->Count(), texts + 1);
+    EXPECT_EQ(W().GameTexts->Texts.back()->Text, "Congratulations Vardo Fighter Ridu");
     Level().EndCountdown = 9.5f;
     AdvanceTo(6010);
-    EXPECT_EQ(W().w.GameTexts->Count(), texts + 1);
+    EXPECT_EQ(W().GameTexts->Count(), texts + 1);
 }
 
 } // namespace

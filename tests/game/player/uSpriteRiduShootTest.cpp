@@ -25,7 +25,7 @@ protected:
         world_ = std::make_unique<TPlayerWorld>();
     }
 
-    TInterfaceComponents& Lists() { return world_->w.Components; }
+    TInterfaceComponents& Lists() { return world_->Components; }
     TVantaSprite& Sprites() { return world_->Sprites(); }
     TKxRiduShoot* Shot(float angle, bool charged, float x = 100, float y = -200) {
         auto* shot = new TKxRiduShoot(Sprites(), &Lists().AnimSpriteRidu, angle, charged);

@@ -35,10 +35,10 @@ protected:
         return ridu;
     }
     TKxLandTrap* Trap() {
-        return new TKxLandTrap(World().Sprites(), &World().w.Components.AnimSpriteLandTrap);
+        return new TKxLandTrap(World().Sprites(), &World().Components.AnimSpriteLandTrap);
     }
     TKxEnemyShoot* EnemyShot() {
-        return new TKxEnemyShoot(World().Sprites(), &World().w.Components.AnimSpriteEnemyShoot, 100, 1,
+        return new TKxEnemyShoot(World().Sprites(), &World().Components.AnimSpriteEnemyShoot, 100, 1,
                                  0xFFFFFFFF);
     }
     bool Shows(const TKXSprite& sprite, int32_t image) { return sprite.Image == sprite.ListImage(image); }
@@ -55,7 +55,7 @@ TEST_F(RiduTest, RunsUpToFullSpeedBrakesWithoutTurningAndStaysOnScreen) {
     w.Frame();
     EXPECT_FLOAT_EQ(Ridu().VelX, 150);
     // The legs step faster at speed.
-    EXPECT_NEAR(w.w.Components.AnimSpriteRidu.Animations(0)->Frames.Items(0)->Duration, 0.04, 1e-6);
+    EXPECT_NEAR(w.Components.AnimSpriteRidu.Animations(0)->Frames.Items(0)->Duration, 0.04, 1e-6);
 
     w.Release(vkRight);
     float slowest = Ridu().VelX;
@@ -251,7 +251,7 @@ TEST_F(RiduTest, DyingClearsOrdinaryEnemiesAndComesBackAfterFiveSecondsSafeUntil
     TPlayerWorld& w = World();
     TKxLandTrap* trap = Trap();
     TKxEnemyShoot* shot = EnemyShot();
-    auto* boss = new TKxBoss(w.Sprites(), &w.w.Components.AnimSpriteBoss1);
+    auto* boss = new TKxBoss(w.Sprites(), &w.Components.AnimSpriteBoss1);
     Ridu().SetAnimX(200);
     Ridu().Shield = 0.5f;
     Ridu().DoCollision(*trap, 20, 20);
@@ -333,7 +333,7 @@ TEST_F(RiduTest, HoldingFireGivesFourShotsASecondThenOneChargedShotASecond) {
 
 TEST_F(RiduTest, ACanisterFillsTheTankOnce) {
     TPlayerWorld& w = World();
-    auto* fuel = new TKxFuel(w.Sprites(), &w.w.Components.AnimSpriteFuel);
+    auto* fuel = new TKxFuel(w.Sprites(), &w.Components.AnimSpriteFuel);
     Ridu().Fuel = 95;
     Ridu().DoCollision(*fuel, 0, 0);
     EXPECT_TRUE(fuel->Taken);

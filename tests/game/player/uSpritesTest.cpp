@@ -94,7 +94,7 @@ TEST(SpriteSplash, OneSplashWhenItFirstComesDownOntoEarthWater) {
         SCOPED_TRACE(c.Name);
         w.Scenary->Moon = c.Moon;
         w.Sprites().WorldX = c.WorldX;
-        auto* sprite = new TKXSprite(w.Sprites(), &w.w.Components.AnimSpriteEnemyShoot);
+        auto* sprite = new TKXSprite(w.Sprites(), &w.Components.AnimSpriteEnemyShoot);
         sprite->SetImage(sprite->ListImage(0));
         sprite->Splashes = c.Splashes;
         sprite->SetAnimX(100);

@@ -6,7 +6,7 @@
 #include "datastore/StrataformFileData.h"
 #include "datastore/StrataformWriter.h"
 #include "platform/MessageBox.h"
-#include "tests/game/shell/FormTestSupport.h"
+#include "tests/game/support/FormTestSupport.h"
 #include "tests/platform/null/TempFolder.h"
 
 #include <filesystem>

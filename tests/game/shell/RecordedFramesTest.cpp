@@ -49,7 +49,7 @@ TEST(RecordedFrames, EveryPathDrawsTheSamePicture) {
                   3);
 
         std::vector<uint32_t> reference;
-        for (const auto [plain, bands] : {std::pair{true, 1}, {false, 1}, {false, 2}, {false, 3}}) {
+        for (const auto& [plain, bands] : {std::pair{true, 1}, {false, 1}, {false, 2}, {false, 3}}) {
             device.SetPlainShading(plain);
             device.SetBands(bands);
             device.Clear({0, 0, 640, 480}, 0xFF000000);

@@ -1,7 +1,7 @@
 // A game in progress through the form's frame turn: scroll and camera, a death and the game
 // over, the end of the journey and the harder restart, the HUD and the cheat codes.
 
-#include "FormTestSupport.h"
+#include "tests/game/support/FormTestSupport.h"
 #include "game/player/uSpriteRidu.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The intro and the menus, driven by the form's key-down events and the frame timer's turns.
 
-#include "FormTestSupport.h"
+#include "tests/game/support/FormTestSupport.h"
 #include "tests/platform/null/TempFolder.h"
 
 #include <gtest/gtest.h>

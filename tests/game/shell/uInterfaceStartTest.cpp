@@ -1,7 +1,7 @@
 // Start-up and the first game: what FormShow leaves, the loading frames, the one-time set-up,
 // and the animation table.
 
-#include "FormTestSupport.h"
+#include "tests/game/support/FormTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <string>

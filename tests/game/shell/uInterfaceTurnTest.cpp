@@ -1,7 +1,7 @@
 // The frame turn: skipped frames, the game frame's fades, pausing and resuming, and the way
 // back to the menu.
 
-#include "FormTestSupport.h"
+#include "tests/game/support/FormTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -4,26 +4,26 @@
 #include "game/shell/GameAnimations.h"
 #include "game/shell/GameAssets.h"
 #include "game/shell/uInput.h"
+#include "platform/null/NullInput.h"
 
 #include <cmath>
 
 namespace tw::test {
 
-namespace {
-
-TGameBackends MakeBackends(TGameTestWorld& w) {
+TGameBackends TestBackends(IRenderSystem& graphics, NullAudioDevice& audio, const Clock& clock,
+                           TFreeTypeFonts& fonts, KeyStateTable* keys, const std::string& dataFile) {
     TGameBackends backends;
-    backends.RenderSystem = &w.RenderSystem;
-    backends.Audio = &w.Audio;
-    backends.FrameClock = &w.Clock;
-    backends.Fonts = &w.Fonts;
-    backends.GameDataFile = GameDataFile;
+    backends.RenderSystem = &graphics;
+    backends.Audio = &audio;
+    backends.FrameClock = &clock;
+    backends.Fonts = &fonts;
+    if (keys) backends.CreateInput = [keys] { return CreateNullInputSystem(keys); };
+    backends.GameDataFile = dataFile;
     return backends;
 }
 
-} // namespace
-
-TGameTestWorld::TGameTestWorld(bool loadGameImages) : Backends(MakeBackends(*this)), Components(Backends) {
+TGameTestWorld::TGameTestWorld(bool loadGameImages)
+    : Backends(TestBackends(RenderSystem, Audio, Clock, Fonts)), Components(Backends) {
     World.Random.Randomize(0);
     Components.DXScreen.Initialize();
     Components.DXScreen.SetDither(true);
@@ -72,6 +72,14 @@ void TGameTestWorld::Frame(float lag) {
 void TGameTestWorld::Frames(int count, float lag) {
     for (int i = 0; i < count; ++i)
         Frame(lag);
+}
+
+int TGameTestWorld::FramesUntil(const std::function<bool()>& done, int limit, float lag) {
+    for (int i = 0; i < limit; ++i) {
+        if (done()) return i;
+        Frame(lag);
+    }
+    return limit;
 }
 
 } // namespace tw::test

@@ -25,22 +25,28 @@
 #include "platform/fonts/FreeTypeFonts.h"
 #include "platform/null/NullAudio.h"
 #include "platform/raster/RasterDevice.h"
+#include "tests/game/support/BuildData.h"
 #include "tests/game/support/TestKeyboard.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace tw::test {
 
-// The build's own data file.
-inline const char* const GameDataFile = TW_TEST_GAME_DATA_FILE;
+// The game's backends on a test's machine: its render system, silent audio, a clock the test
+// moves, the fonts and a data file. With a key table, the input layer's keyboard reads it; without
+// one the game's input comes from its form alone.
+TGameBackends TestBackends(IRenderSystem& graphics, NullAudioDevice& audio, const Clock& clock,
+                           TFreeTypeFonts& fonts, KeyStateTable* keys = nullptr,
+                           const std::string& dataFile = GameDataFile);
 
 class TGameTestWorld {
 public:
     // Loads the start-up lists and, unless told otherwise, the lists of the first game with the
     // animations. The random generator starts from seed 0.
     explicit TGameTestWorld(bool loadGameImages = true);
-    ~TGameTestWorld();
+    virtual ~TGameTestWorld();
     TGameTestWorld(const TGameTestWorld&) = delete;
     TGameTestWorld& operator=(const TGameTestWorld&) = delete;
 
@@ -77,8 +83,10 @@ public:
     // One frame of the game's sprite passes, with the time moving on by lag seconds (the frame
     // clock and the audio clock too): GameInput reads the keyboard, the frame begins on black,
     // then Move, CollisionCheck, RemoveDead, Draw, the texts, and the frame ends.
-    void Frame(float lag = 0.01f);
+    virtual void Frame(float lag = 0.01f);
     void Frames(int count, float lag = 0.01f);
+    // Frames until the condition holds, at most `limit`; the number of frames run.
+    int FramesUntil(const std::function<bool()>& done, int limit, float lag = 0.01f);
 };
 
 } // namespace tw::test

@@ -10,7 +10,6 @@
 #include "tests/game/support/GameTestWorld.h"
 #include "tests/game/support/TestKeyboard.h"
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -33,21 +32,6 @@ public:
     std::function<void()> OnPresent;
 };
 
-// The game finds its sound effects from the current folder: the build's, where FX lies. The
-// folder the test started in comes back afterwards.
-class TBuildFolder {
-public:
-    TBuildFolder() : previous_(std::filesystem::current_path()) {
-        std::filesystem::current_path(std::filesystem::path(GameDataFile).parent_path());
-    }
-    ~TBuildFolder() { std::filesystem::current_path(previous_); }
-    TBuildFolder(const TBuildFolder&) = delete;
-    TBuildFolder& operator=(const TBuildFolder&) = delete;
-
-private:
-    std::filesystem::path previous_;
-};
-
 struct TFormMachine {
     TBuildFolder Folder;
     TWatchedRenderSystem Graphics;
@@ -57,14 +41,7 @@ struct TFormMachine {
     TTestKeyboard Keyboard;
 
     TGameBackends Backends(const std::string& dataFile = GameDataFile) {
-        TGameBackends backends;
-        backends.RenderSystem = &Graphics;
-        backends.Audio = &Audio;
-        backends.FrameClock = &Clock;
-        backends.Fonts = &Fonts;
-        backends.CreateInput = [this] { return CreateTestInputSystem(Keyboard); };
-        backends.GameDataFile = dataFile;
-        return backends;
+        return TestBackends(Graphics, Audio, Clock, Fonts, &Keyboard.Keys, dataFile);
     }
 };
 
