@@ -20,16 +20,6 @@ constexpr float Pi = std::numbers::pi_v<float>;
 
 class BossTest : public ::testing::Test {
 protected:
-    TKxBoss* Boss(float x) {
-        auto* boss = new TKxBoss(w.Sprites(), &w.Components.AnimSpriteBoss1);
-        boss->SetAnimX(x);
-        return boss;
-    }
-    TKxFinalBoss* FinalBoss(float x) {
-        auto* boss = new TKxFinalBoss(w.Sprites(), &w.Components.AnimSpriteFinalBoss);
-        boss->SetAnimX(x);
-        return boss;
-    }
     // A charged hit at the given row of the target's image.
     void ChargedHit(TSprite& target, int32_t row = 0) {
         TEnemyTestWorld::Touch(target, *w.PlayerShot(true), 0, row);
@@ -50,20 +40,20 @@ TEST_F(BossTest, OnlyChargedShotsOnTheTopRowsOfTheFirstBossInReachCount) {
                          Case{"charged, row 80", 400, true, 80, 5}, Case{"still arriving", 401, true, 0, 5},
                          Case{"normal shot", 400, false, 0, 5}}) {
         SCOPED_TRACE(c.what);
-        TKxBoss* boss = Boss(c.x);
+        TKxBoss* boss = w.Boss(c.x);
         TEnemyTestWorld::Touch(*boss, *w.PlayerShot(c.charged), 0, c.row);
         EXPECT_EQ(boss->HitPoints, c.hitPoints);
         EXPECT_EQ(boss->Color1, c.hitPoints == 4 ? 0xFFFFCCCCu : 0xFFFFFFFFu);
         EXPECT_FALSE(boss->Dead);
     }
-    TKxBoss* rammed = Boss(300);
+    TKxBoss* rammed = w.Boss(300);
     TEnemyTestWorld::Touch(*rammed, *w.Player);
     EXPECT_EQ(rammed->HitPoints, 5);
     EXPECT_FALSE(rammed->Dead);
 }
 
 TEST_F(BossTest, TheFirstBossSinksForFourSecondsInBlastsAndIsThenGone) {
-    TKxBoss* boss = Boss(300);
+    TKxBoss* boss = w.Boss(300);
     for (int i = 0; i < 5; ++i)
         ChargedHit(*boss);
     ASSERT_TRUE(boss->Destroyed);
@@ -92,7 +82,7 @@ TEST_F(BossTest, TheFirstBossSinksForFourSecondsInBlastsAndIsThenGone) {
 }
 
 TEST_F(BossTest, TheFinalBossCannotBeHurtWhileAnEscortShipLives) {
-    TKxFinalBoss* boss = FinalBoss(300);
+    TKxFinalBoss* boss = w.FinalBoss(300);
     TKxFinalBossShip* upper = boss->UpperShip;
     TKxFinalBossShip* lower = boss->LowerShip;
     EXPECT_EQ(upper->Players(0)->Animation->Name, "Up");
@@ -131,7 +121,7 @@ TEST_F(BossTest, TheFinalBossCannotBeHurtWhileAnEscortShipLives) {
 }
 
 TEST_F(BossTest, TheFinalBossesTwinShotsFlyStraightLeft) {
-    TKxFinalBoss* boss = FinalBoss(300);
+    TKxFinalBoss* boss = w.FinalBoss(300);
     boss->FireTimer = 0.5f;
     w.SeedWhere([](TRandom& r) { return r.Random(2) == 0; });
     w.Frame(0.01f);
@@ -152,7 +142,7 @@ TEST_F(BossTest, TheFinalBossesTwinShotsFlyStraightLeft) {
 // Two rings of 37 shots, every 10 degrees from 0 to 360, at (10 j + 50) / ring pixels a second,
 // coloured round the hue circle at half saturation and lightness.
 TEST_F(BossTest, TheFinalBossesRingsHold37ShotsEach) {
-    TKxFinalBoss* boss = FinalBoss(300);
+    TKxFinalBoss* boss = w.FinalBoss(300);
     boss->RingTimer = 2;
     w.SeedWhere([](TRandom& r) { return r.Random(4) == 0; });
     w.Frame(0.01f);
@@ -180,7 +170,7 @@ TEST_F(BossTest, TheFinalBossesRingsHold37ShotsEach) {
 
 // A new game frees every sprite at once, the boss perhaps before its ships.
 TEST_F(BossTest, AShipThatOutlivesItsBossNoLongerReportsToIt) {
-    TKxFinalBoss* boss = FinalBoss(300);
+    TKxFinalBoss* boss = w.FinalBoss(300);
     TKxFinalBossShip* upper = boss->UpperShip;
     delete boss;
     EXPECT_EQ(upper->Owner, nullptr);

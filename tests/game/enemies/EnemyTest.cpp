@@ -17,10 +17,7 @@ namespace {
 class EnemyTest : public ::testing::Test {
 protected:
     TKxLandMine* Mine() { return new TKxLandMine(w.Sprites(), &w.Components.AnimSpriteMine); }
-    TKxEnemyShoot* EnemyShot(float speed, float accuracy) {
-        return new TKxEnemyShoot(w.Sprites(), &w.Components.AnimSpriteEnemyShoot, speed, accuracy,
-                                 0xFF00FF00);
-    }
+    TKxEnemyShoot* EnemyShot(float speed, float accuracy) { return w.EnemyShot(speed, accuracy, 0xFF00FF00); }
 
     TEnemyTestWorld w;
 };

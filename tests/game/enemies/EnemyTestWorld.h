@@ -4,7 +4,6 @@
 // sprites and steer the random generator.
 
 #include "game/player/uSpriteRidu.h"
-#include "game/player/uSpriteRiduShoot.h"
 #include "tests/game/support/PlayfieldTestWorld.h"
 
 #include <functional>
@@ -20,11 +19,6 @@ public:
     }
 
     TKxRidu* Player;
-
-    // A shot of the player, flying to the right.
-    TKxRiduShoot* PlayerShot(bool charged) {
-        return new TKxRiduShoot(Sprites(), &Components.AnimSpriteRidu, 0, charged);
-    }
 
     // A contact as the collision pass reports it: both sides, the first with the hit point.
     static void Touch(TSprite& a, TSprite& b, int32_t hitX = 0, int32_t hitY = 0) {

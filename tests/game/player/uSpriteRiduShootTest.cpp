@@ -28,14 +28,12 @@ protected:
     TInterfaceComponents& Lists() { return world_->Components; }
     TVantaSprite& Sprites() { return world_->Sprites(); }
     TKxRiduShoot* Shot(float angle, bool charged, float x = 100, float y = -200) {
-        auto* shot = new TKxRiduShoot(Sprites(), &Lists().AnimSpriteRidu, angle, charged);
+        auto* shot = world_->PlayerShot(charged, angle);
         shot->SetAnimX(x);
         shot->SetAnimY(y);
         return shot;
     }
-    TKxEnemyShoot* EnemyShot() {
-        return new TKxEnemyShoot(Sprites(), &Lists().AnimSpriteEnemyShoot, 100, 1, 0xFFFFFFFF);
-    }
+    TKxEnemyShoot* EnemyShot() { return world_->EnemyShot(); }
 };
 
 TEST_F(RiduShootTest, FliesAt640PixelsASecondAtItsAngle) {
@@ -99,15 +97,8 @@ TEST_F(RiduShootTest, ScorpionsBossesAndEscortsMakeShotsRicochetUnlessChargedAnd
         bool Charged;
         bool Ricochets;
     };
-    auto* finalBoss = new TKxFinalBoss(Sprites(), &Lists().AnimSpriteFinalBoss);
-    finalBoss->SetAnimX(300);
-    auto boss = [&](float x) {
-        return [&, x]() -> TKXSprite* {
-            auto* b = new TKxBoss(Sprites(), &Lists().AnimSpriteBoss1);
-            b->SetAnimX(x);
-            return b;
-        };
-    };
+    auto* finalBoss = world_->FinalBoss(300);
+    auto boss = [&](float x) { return [&, x]() -> TKXSprite* { return world_->Boss(x); }; };
     auto scorpion = [&]() -> TKXSprite* { return new TKxScorpion(Sprites(), &Lists().AnimSpriteScorpion); };
     auto trap = [&]() -> TKXSprite* { return new TKxLandTrap(Sprites(), &Lists().AnimSpriteLandTrap); };
     auto ship = [&]() -> TKXSprite* { return finalBoss->UpperShip; };

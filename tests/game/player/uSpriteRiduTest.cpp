@@ -34,13 +34,8 @@ protected:
         ridu.SetAnimY(-altitude);
         return ridu;
     }
-    TKxLandTrap* Trap() {
-        return new TKxLandTrap(World().Sprites(), &World().Components.AnimSpriteLandTrap);
-    }
-    TKxEnemyShoot* EnemyShot() {
-        return new TKxEnemyShoot(World().Sprites(), &World().Components.AnimSpriteEnemyShoot, 100, 1,
-                                 0xFFFFFFFF);
-    }
+    TKxLandTrap* Trap() { return new TKxLandTrap(World().Sprites(), &World().Components.AnimSpriteLandTrap); }
+    TKxEnemyShoot* EnemyShot() { return World().EnemyShot(); }
     bool Shows(const TKXSprite& sprite, int32_t image) { return sprite.Image == sprite.ListImage(image); }
 
 private:

@@ -1,8 +1,8 @@
 // A game in progress through the form's frame turn: scroll and camera, a death and the game
 // over, the end of the journey and the harder restart, the HUD and the cheat codes.
 
-#include "tests/game/support/FormTestSupport.h"
 #include "game/player/uSpriteRidu.h"
+#include "tests/game/support/FormTestSupport.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -13,11 +13,7 @@ namespace {
 // A game started from the menu at a difficulty, past its skipped first turn and its fade-in.
 struct TGameForm : test::TShownForm {
     explicit TGameForm(int32_t difficulty = 1) {
-        SkipIntro();
-        form.GameMusic->PlaySong(0, 0, 0);
-        form.Difficulty = difficulty;
-        form.MenuPage = mpStart;
-        Tick();
+        StartGame(difficulty);
         Tick(); // skipped
         form.StartFade = 0;
     }

@@ -12,13 +12,7 @@ using test::TShownForm;
 
 // A form whose game has just started from the menu, its first (skipped) turn not yet run.
 struct TPlayingForm : TShownForm {
-    TPlayingForm() {
-        SkipIntro();
-        form.GameMusic->PlaySong(0, 0, 0); // as the intro left it
-        form.Difficulty = 1;
-        form.MenuPage = mpStart;
-        Tick();
-    }
+    TPlayingForm() { StartGame(); }
 };
 
 TEST(GameTurn, ASkippedTurnClearsTheFlagAndDoesNothingElse) {

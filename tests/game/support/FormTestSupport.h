@@ -66,6 +66,15 @@ struct TShownForm {
         form.IntroTime = 17;
         Tick();
     }
+    // From the menu into a new game at this difficulty, the intro's song playing as the intro
+    // leaves it. The game's first turn, which the form skips, has not run yet.
+    void StartGame(int32_t difficulty = 1) {
+        SkipIntro();
+        form.GameMusic->PlaySong(0, 0, 0);
+        form.Difficulty = difficulty;
+        form.MenuPage = mpStart;
+        Tick();
+    }
     void Key(uint16_t key) { form.FormKeyDown(key, 0); }
     TRasterDevice& Device() { return static_cast<TRasterDevice&>(*form.DXScreen.Device()); }
 

@@ -21,6 +21,26 @@ TPlayfieldTestWorld::~TPlayfieldTestWorld() {
         delete Sprites().Items(Sprites().Count() - 1);
 }
 
+TKxRiduShoot* TPlayfieldTestWorld::PlayerShot(bool charged, float angle) {
+    return new TKxRiduShoot(Sprites(), &Components.AnimSpriteRidu, angle, charged);
+}
+
+TKxEnemyShoot* TPlayfieldTestWorld::EnemyShot(float speed, float accuracy, uint32_t color) {
+    return new TKxEnemyShoot(Sprites(), &Components.AnimSpriteEnemyShoot, speed, accuracy, color);
+}
+
+TKxBoss* TPlayfieldTestWorld::Boss(float x) {
+    auto* boss = new TKxBoss(Sprites(), &Components.AnimSpriteBoss1);
+    boss->SetAnimX(x);
+    return boss;
+}
+
+TKxFinalBoss* TPlayfieldTestWorld::FinalBoss(float x) {
+    auto* boss = new TKxFinalBoss(Sprites(), &Components.AnimSpriteFinalBoss);
+    boss->SetAnimX(x);
+    return boss;
+}
+
 const TKXAutoShadowDevice::TShadowEntry* TPlayfieldTestWorld::ShadowOf(const TKXSprite* sprite) const {
     for (const auto& entry : Shadows.Entries()) {
         if (entry.Sprite == sprite) return &entry;

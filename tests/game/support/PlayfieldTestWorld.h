@@ -8,7 +8,11 @@
 #include "game/effects/uAutoExplosion.h"
 #include "game/effects/uAutoShadow.h"
 #include "game/effects/uAutoWaterSplash.h"
+#include "game/enemies/uBoss1.h"
+#include "game/enemies/uFinalBoss.h"
+#include "game/enemies/uSpriteEnemyShoot.h"
 #include "game/player/uLevels.h"
+#include "game/player/uSpriteRiduShoot.h"
 #include "game/scenery/uScenary.h"
 #include "tests/game/support/BuildData.h"
 #include "tests/game/support/GameTestWorld.h"
@@ -36,6 +40,13 @@ public:
     void SetWorldX(float x) { Sprites().WorldX = x; }
     void SetMoon(bool moon) { Scenary->Moon = moon; }
     void SetDeltaX(float dx) { Sprites().DeltaX = dx; }
+
+    // The sprites the tests make most: a shot of the player at `angle` degrees (0 flies to the
+    // right), an enemy shot, and the two bosses at x.
+    TKxRiduShoot* PlayerShot(bool charged, float angle = 0);
+    TKxEnemyShoot* EnemyShot(float speed = 100, float accuracy = 1, uint32_t color = 0xFFFFFFFF);
+    TKxBoss* Boss(float x);
+    TKxFinalBoss* FinalBoss(float x);
 
     // The live sprites of class T, in depth order.
     template <class T> std::vector<T*> All() {
