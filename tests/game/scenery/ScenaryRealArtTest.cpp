@@ -2,6 +2,7 @@
 // looks up is there, and each stretch of the journey shows the ground and sky it should.
 
 #include "game/scenery/uScenary.h"
+#include "tests/game/scenery/ScenaryTestWorld.h"
 #include "tests/game/support/GameTestWorld.h"
 
 #include <functional>
@@ -56,12 +57,7 @@ TEST(ScenaryRealArt, EachStretchShowsItsGroundAndSky) {
     };
     for (const TStretch& s : stretches) {
         scenary.Moon = s.Moon;
-        scenary.LastWorldX = s.WorldX;
-        scenary.LastWorldY = s.WorldY;
-        w.Screen().BeginFrame();
-        scenary.Update(s.WorldX, s.WorldY, 0.01f);
-        scenary.DrawForeground(s.WorldX, s.WorldY);
-        w.Screen().EndFrame();
+        DrawStillScenaryFrame(w.Screen(), scenary, s.WorldX, s.WorldY);
         int32_t matching = 0;
         for (int32_t x = 0; x < 400; ++x)
             matching += (*s.Looks)(Split(w.Pixel(x, s.Row)));

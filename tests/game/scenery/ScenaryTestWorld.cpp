@@ -35,6 +35,19 @@ const TPictureSpec Pictures[] = {
 };
 } // namespace
 
+void DrawScenaryFrame(TVantaScreen& screen, TScenary& scenary, float worldX, float worldY, float lag) {
+    screen.BeginFrame();
+    scenary.Update(worldX, worldY, lag);
+    scenary.DrawForeground(worldX, worldY);
+    screen.EndFrame();
+}
+
+void DrawStillScenaryFrame(TVantaScreen& screen, TScenary& scenary, float worldX, float worldY, float lag) {
+    scenary.LastWorldX = worldX;
+    scenary.LastWorldY = worldY;
+    DrawScenaryFrame(screen, scenary, worldX, worldY, lag);
+}
+
 float TDrawnQuad::Top() const {
     return std::min({Corners[0].Y, Corners[1].Y, Corners[2].Y, Corners[3].Y});
 }
@@ -126,16 +139,12 @@ std::unique_ptr<TScenary> TScenaryTestWorld::MakeScenary() {
 
 void TScenaryTestWorld::Frame(TScenary& scenary, float worldX, float worldY, float lag) {
     Drawn.clear();
-    screen_->BeginFrame();
-    scenary.Update(worldX, worldY, lag);
-    scenary.DrawForeground(worldX, worldY);
-    screen_->EndFrame();
+    DrawScenaryFrame(*screen_, scenary, worldX, worldY, lag);
 }
 
 void TScenaryTestWorld::StillFrame(TScenary& scenary, float worldX, float worldY, float lag) {
-    scenary.LastWorldX = worldX;
-    scenary.LastWorldY = worldY;
-    Frame(scenary, worldX, worldY, lag);
+    Drawn.clear();
+    DrawStillScenaryFrame(*screen_, scenary, worldX, worldY, lag);
 }
 
 int32_t TScenaryTestWorld::Count(const std::string& image) const {

@@ -16,6 +16,12 @@
 
 namespace tw::test {
 
+// One frame of the scenery on a screen: Update, then DrawForeground. A still frame is one at
+// (worldX, worldY) as if the world had stood still there: nothing scrolls.
+void DrawScenaryFrame(TVantaScreen& screen, TScenary& scenary, float worldX, float worldY, float lag = 0.01f);
+void DrawStillScenaryFrame(TVantaScreen& screen, TScenary& scenary, float worldX, float worldY,
+                           float lag = 0.01f);
+
 struct TDrawnQuad {
     std::string Image; // the picture's name; empty for an untextured quad
     TVertex Corners[4];
@@ -37,9 +43,8 @@ public:
     std::vector<TDrawnQuad> Drawn;
 
     std::unique_ptr<TScenary> MakeScenary();
-    // One frame of the scenery: Update, then DrawForeground.
+    // The frames above, with the quads of this one alone in Drawn.
     void Frame(TScenary& scenary, float worldX, float worldY, float lag = 0.01f);
-    // A frame at (worldX, worldY) as if the world had stood still there: nothing scrolls.
     void StillFrame(TScenary& scenary, float worldX, float worldY, float lag = 0.01f);
     // How many quads of the picture the last frames drew.
     int32_t Count(const std::string& image) const;
