@@ -11,9 +11,9 @@
 namespace tw {
 
 namespace {
-constexpr float EntryX = 640, EntryY = -100;
+constexpr float EntryY = -100;
 constexpr float ContactDamage = 30;
-constexpr float ArrivalRun = EntryX - BossFightingX;
+constexpr float ArrivalRun = EnemyEntryX - BossFightingX;
 constexpr float DriftStep = 5;       // pixels a second gained each firing step
 constexpr float LowestAltitude = 60; // below this the boss climbs away
 constexpr float ClimbSpeed = -20;
@@ -23,7 +23,7 @@ constexpr int32_t RemovalSound = 4;
 } // namespace
 
 void EnterAsBoss(TKxEnemy& Boss) {
-    Boss.SetAnimX(EntryX);
+    Boss.SetAnimX(EnemyEntryX);
     Boss.SetAnimY(EntryY);
     Boss.SetPlayerCount(1);
     Boss.PlayAnimation(0);
@@ -31,7 +31,7 @@ void EnterAsBoss(TKxEnemy& Boss) {
 }
 
 float BossArrivalSpeed(float AnimX) {
-    return (1 - (EntryX - AnimX) / ArrivalRun) * -80 - 10;
+    return (1 - (EnemyEntryX - AnimX) / ArrivalRun) * -80 - 10;
 }
 
 void FollowPlayerHeight(TKxEnemy& Boss) {

@@ -7,7 +7,6 @@
 namespace tw {
 
 namespace {
-constexpr float EntryX = 640;
 // Per kind: flying speed and, for kinds 0 and 1, the vertical speed of the swerve at the player.
 constexpr float FlightSpeed[3] = {-180, -140, -120};
 constexpr float SwerveSpeed[2] = {200, 140};
@@ -25,7 +24,7 @@ TKxBomber::TKxBomber(TVantaSprite& Engine, TVantaAnimationList* AnimList, uint8_
     SetPlayerCount(1);
     PlayAnimation(Kind);
     Lift = Kind == 1 ? -8 : -15;
-    SetAnimX(EntryX);
+    SetAnimX(EnemyEntryX);
     SetAnimY(Y);
     ContactDamage = 10;
 }

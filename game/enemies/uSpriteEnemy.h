@@ -12,6 +12,9 @@ namespace tw {
 
 class TKxEnemyShoot;
 
+// Enemies come in at the screen's right edge.
+constexpr float EnemyEntryX = 640;
+
 class TKxEnemy : public TKXSprite {
 public:
     using TKXSprite::TKXSprite;

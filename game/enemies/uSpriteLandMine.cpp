@@ -7,7 +7,6 @@
 namespace tw {
 
 namespace {
-constexpr float EntryX = 640;
 constexpr float GoneX = -40;
 constexpr float CheckInterval = 0.1f;
 // The trigger check draws below the mine's x: a draw under this sets it off, so the chance grows
@@ -20,7 +19,7 @@ constexpr int32_t ShadowDrop = -55, ShadowShift = -15;
 
 TKxLandMine::TKxLandMine(TVantaSprite& Engine, TVantaAnimationList* AnimList) : TKxEnemy(Engine, AnimList) {
     SetImage(ListImage(0)); // a still picture until it is triggered
-    SetAnimX(EntryX);
+    SetAnimX(EnemyEntryX);
     Lift = -25;
     ContactDamage = 15;
     JumpSpeed = -Game().Random.Random(300) - 200;

@@ -9,7 +9,6 @@
 namespace tw {
 
 namespace {
-constexpr float EntryX = 640;
 constexpr float GoneX = -40;
 constexpr float HopSpeed = 160; // degrees of the bounce per second
 constexpr float HopHeight = 50; // half the height of a bounce
@@ -19,7 +18,7 @@ constexpr int32_t ShadowDrop = -20, ShadowShift = 5;
 TKxLandTrap::TKxLandTrap(TVantaSprite& Engine, TVantaAnimationList* AnimList) : TKxEnemy(Engine, AnimList) {
     SetPlayerCount(1);
     PlayAnimation("LandTrap");
-    SetAnimX(EntryX);
+    SetAnimX(EnemyEntryX);
     Lift = -6;
     ContactDamage = 10;
     HopPhase = static_cast<float>(Game().Random.RandomFloat() * 360);

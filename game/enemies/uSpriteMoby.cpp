@@ -9,7 +9,6 @@
 namespace tw {
 
 namespace {
-constexpr float EntryX = 640;
 constexpr float UnderWater = 60; // starts this far under the water line
 constexpr float GoneX = -60;
 // The water at the ground line scrolls twice the world's scroll step (as this creature sees it).
@@ -27,7 +26,7 @@ constexpr float SplashOffset = 20;
 
 TKxMoby::TKxMoby(TVantaSprite& Engine, TVantaAnimationList* AnimList) : TKxEnemy(Engine, AnimList) {
     SetImage(ListImage(SubmergedImage)); // a still picture until it surfaces
-    SetAnimX(EntryX);
+    SetAnimX(EnemyEntryX);
     SetAnimY(UnderWater);
     Lift = -6;
     ContactDamage = 20;

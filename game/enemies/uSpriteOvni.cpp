@@ -5,7 +5,6 @@
 namespace tw {
 
 namespace {
-constexpr float EntryX = 640;
 constexpr int32_t GlideWidth = 580;  // glides end anywhere from x 0 to 579
 constexpr int32_t GlideHeight = 320; // and from the ground line to 319 pixels above it
 constexpr float LeavingAcceleration = 75;
@@ -22,7 +21,7 @@ TKxOvni::TKxOvni(TVantaSprite& Engine, TVantaAnimationList* AnimList, bool InSpa
     ContactDamage = 10;
     SetPlayerCount(1);
     SetAnimY(static_cast<float>(-random.Random(GlideHeight)) - Engine.WorldY);
-    SetAnimX(EntryX);
+    SetAnimX(EnemyEntryX);
     PlayAnimation(InSpace ? Cosmo : Land);
     LeaveTime = static_cast<float>(random.Random(10) + 10);
 }

@@ -9,7 +9,6 @@
 namespace tw {
 
 namespace {
-constexpr float EntryX = 640;
 constexpr float GoneX = -100;
 constexpr float ThinkInterval = 0.1f;
 // Its animations, by number.
@@ -30,7 +29,7 @@ float Stride(float top, int32_t frame) {
 TKxScorpion::TKxScorpion(TVantaSprite& Engine, TVantaAnimationList* AnimList) : TKxEnemy(Engine, AnimList) {
     SetPlayerCount(1);
     PlayAnimation(Stop);
-    SetAnimX(EntryX);
+    SetAnimX(EnemyEntryX);
     Lift = -12;
     ContactDamage = 25;
     LandOnly = true;

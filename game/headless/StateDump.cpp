@@ -42,6 +42,11 @@ public:
         return *this;
     }
     TJsonLine& Bool(bool value) { return Raw(value ? "true" : "false"); }
+    // Opens the object under `key`, or writes null there when there is no object to describe.
+    bool BeginObjectOrNull(std::string_view key, const void* object) {
+        Key(key).Raw(object ? "{" : "null");
+        return object != nullptr;
+    }
     TJsonLine& String(std::string_view text) {
         Text += '"';
         for (const char c : text) {
@@ -81,12 +86,7 @@ const std::string& ClassName(const TSprite& sprite) {
 }
 
 void WritePlayer(TJsonLine& json, const TKxRidu* player) {
-    json.Key("player");
-    if (!player) {
-        json.Raw("null");
-        return;
-    }
-    json.Raw("{");
+    if (!json.BeginObjectOrNull("player", player)) return;
     json.Key("animX").Number(player->AnimX);
     json.Key("animY").Number(player->AnimY);
     json.Key("velX").Number(player->VelX);
@@ -106,12 +106,7 @@ void WritePlayer(TJsonLine& json, const TKxRidu* player) {
 }
 
 void WriteLevel(TJsonLine& json, const TKxLevel* level) {
-    json.Key("level");
-    if (!level) {
-        json.Raw("null");
-        return;
-    }
-    json.Raw("{");
+    if (!json.BeginObjectOrNull("level", level)) return;
     json.Key("difficulty").Number(int64_t{level->Difficulty});
     json.Key("terrainKind").Number(int64_t{level->TerrainKind()});
     json.Key("nextWaveX").Number(int64_t{level->NextWaveX});
@@ -150,12 +145,7 @@ void WriteTexts(TJsonLine& json, const TKxTextDisplay* texts) {
 }
 
 void WriteMusic(TJsonLine& json, const TKxMusic* music) {
-    json.Key("music");
-    if (!music) {
-        json.Raw("null");
-        return;
-    }
-    json.Raw("{");
+    if (!json.BeginObjectOrNull("music", music)) return;
     json.Key("current").Number(int64_t{music->Current});
     json.Key("next").Number(int64_t{music->Next});
     json.Key("soundVolume").Number(int64_t{music->SoundVolume});
