@@ -55,6 +55,7 @@ std::unique_ptr<TMachine> ChooseMachine(const TProgramOptions& options) {
     if (options.Headless) {
         machine->Raster = std::make_unique<TRasterRenderSystem>();
         auto silent = std::make_unique<NullAudioDevice>();
+        silent->ForgetsEndedPlays = true; // a run of many games would otherwise keep every play
         machine->FixedClock =
             std::make_unique<ManualClock>(HeadlessClockFrequency, HeadlessClockStart(*options.Headless));
         machine->Headless.emplace(

@@ -20,6 +20,13 @@ template <class T> void Forget(std::vector<T*>& list, T* item) {
 
 } // namespace
 
+bool NullAudioPlay::Sounding(uint32_t now, uint32_t lengthMs) const {
+    if (Stopped) return false;
+    if (Repeats == kRepeatForever) return true;
+    const uint64_t lasts = uint64_t{lengthMs} * (uint64_t{Repeats} + 1);
+    return uint32_t(now - StartedAt) < lasts;
+}
+
 // ---- sounds
 
 NullAudioSound::NullAudioSound(NullAudioDevice& device, std::string file, uint32_t lengthMs)
@@ -49,10 +56,7 @@ bool NullAudioSound::SetRepeats(uint32_t repeats) {
 bool NullAudioSound::IsPlaying() const {
     const uint32_t now = device_.Milliseconds();
     return std::any_of(device_.Plays.begin(), device_.Plays.end(), [&](const NullAudioPlay& play) {
-        if (play.Sound != this || play.Stopped) return false;
-        if (play.Repeats == kRepeatForever) return true;
-        const uint64_t lasts = uint64_t{LengthMs} * (uint64_t{play.Repeats} + 1);
-        return uint32_t(now - play.StartedAt) < lasts;
+        return play.Sound == this && play.Sounding(now, LengthMs);
     });
 }
 
@@ -103,6 +107,12 @@ bool NullAudioPath::SetPosition(AudioVector position) {
 bool NullAudioPath::Play(AudioSound& sound) {
     auto* ours = dynamic_cast<NullAudioSound*>(&sound);
     if (device_.Fails(NullAudioFailure::PlaySound) || !ours || !ours->Downloaded) return false;
+    if (device_.ForgetsEndedPlays) {
+        const uint32_t now = device_.Milliseconds();
+        std::erase_if(device_.Plays, [now](const NullAudioPlay& play) {
+            return !play.Path || !play.Sound || !play.Sounding(now, play.Sound->LengthMs);
+        });
+    }
     device_.Plays.push_back(
         {this, ours, ours->File, device_.Milliseconds(), ours->Repeats, Volume, Frequency, Position});
     return true;

@@ -67,6 +67,9 @@ struct NullAudioPlay {
     uint32_t Frequency;
     AudioVector Position;
     bool Stopped = false;
+
+    // Still sounding at the device time `now`, for a sound `lengthMs` long.
+    bool Sounding(uint32_t now, uint32_t lengthMs) const;
 };
 
 class NullAudioPath final : public AudioPath {
@@ -134,7 +137,10 @@ public:
     std::set<NullAudioFailure> Failing;
     AudioVector Listener;
     int ListenerSends = 0;
+    // Every play since the device opened, for tests to inspect. A device that runs for a long
+    // time (a headless game) sets ForgetsEndedPlays, so that each new play drops the ended ones.
     std::vector<NullAudioPlay> Plays;
+    bool ForgetsEndedPlays = false;
     std::vector<std::string> SongRequests; // every path a song was asked to open from
     // The live objects, oldest first.
     std::vector<NullAudioPath*> Paths;

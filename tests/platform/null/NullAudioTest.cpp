@@ -34,6 +34,24 @@ TEST(NullAudio, APlayLastsTheSoundsLengthForEachRunOnTheDevicesClock) {
     EXPECT_EQ(device.Plays.back().Path, nullptr);
 }
 
+TEST(NullAudio, ALongRunningDeviceKeepsOnlyThePlaysStillSounding) {
+    test::TempFolder folder;
+    NullAudioDevice device;
+    device.ForgetsEndedPlays = true;
+    auto shot = device.LoadSound(folder.Touch("shot.wav"));
+    auto engine = device.LoadSound(folder.Touch("engine.wav"));
+    ASSERT_TRUE(shot->Download() && engine->Download() && engine->SetRepeats(kRepeatForever));
+    auto path = std::move(device.CreatePath(AudioPathKind::Positional, 16).Object);
+    ASSERT_TRUE(path->Play(*engine));
+    for (int i = 0; i < 10000; ++i) {
+        ASSERT_TRUE(path->Play(*shot));
+        device.Advance(400); // a one-second shot overlaps the next two
+    }
+    EXPECT_LE(device.Plays.size(), 4u);
+    EXPECT_TRUE(engine->IsPlaying());
+    EXPECT_TRUE(shot->IsPlaying());
+}
+
 TEST(NullAudio, ASongMovesWithTheClockWhileRunningAndWaitsAtItsEnd) {
     test::TempFolder folder;
     NullAudioDevice device;
