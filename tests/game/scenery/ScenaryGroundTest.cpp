@@ -59,9 +59,7 @@ TEST(ScenaryGround, TilesFollowTheWorldsStretches) {
 TEST(ScenaryGround, TilesSpreadSevenfoldFromTheHorizonToTheNearEdge) {
     TScenaryTestWorld w;
     const auto s = w.MakeScenary();
-    s->Rocks.clear();
-    for (TScenaryDust& puff : s->DustPuffs)
-        puff.X = 5000;
+    ClearForeground(*s);
     s->LastWorldX = 1000;
     w.Frame(*s, 1100, 40); // the ground moves 100 to the left
     ASSERT_EQ(TilesDrawn(w).size(), 3u);

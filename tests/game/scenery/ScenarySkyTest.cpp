@@ -69,9 +69,7 @@ TEST(ScenarySky, HazeLiesOverTheHorizonWhileTheCameraIsBelow170) {
     const uint32_t haze = Rgb(0, 62, 162);
     TScenaryTestWorld w;
     const auto s = w.MakeScenary();
-    s->Rocks.clear();
-    for (TScenaryDust& puff : s->DustPuffs)
-        puff.X = 5000;
+    ClearForeground(*s);
     w.StillFrame(*s, 2000, 0);
     EXPECT_EQ(w.Pixel(5, 309), Rgb(0, 188, 255));
     EXPECT_EQ(w.Pixel(5, 310), haze);

@@ -48,6 +48,12 @@ void DrawStillScenaryFrame(TVantaScreen& screen, TScenary& scenary, float worldX
     DrawScenaryFrame(screen, scenary, worldX, worldY, lag);
 }
 
+void ClearForeground(TScenary& scenary) {
+    scenary.Rocks.clear();
+    for (TScenaryDust& puff : scenary.DustPuffs)
+        puff.X = 5000;
+}
+
 float TDrawnQuad::Top() const {
     return std::min({Corners[0].Y, Corners[1].Y, Corners[2].Y, Corners[3].Y});
 }

@@ -22,6 +22,9 @@ void DrawScenaryFrame(TVantaScreen& screen, TScenary& scenary, float worldX, flo
 void DrawStillScenaryFrame(TVantaScreen& screen, TScenary& scenary, float worldX, float worldY,
                            float lag = 0.01f);
 
+// Nothing in front of the ground and the sky: no rocks, and the dust far off to the right.
+void ClearForeground(TScenary& scenary);
+
 struct TDrawnQuad {
     std::string Image; // the picture's name; empty for an untextured quad
     TVertex Corners[4];
