@@ -10,9 +10,13 @@ void TApplicationErrors::Run(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        if (reported_.insert(error.what()).second)
-            ShowMessageBox({error.what(), caption_, MessageButtons::Ok, MessageIcon::Error});
+        Report(error.what());
     }
+}
+
+void TApplicationErrors::Report(const std::string& message) {
+    if (reported_.insert(message).second)
+        ShowMessageBox({message, caption_, MessageButtons::Ok, MessageIcon::Error});
 }
 
 } // namespace tw

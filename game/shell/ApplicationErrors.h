@@ -17,6 +17,8 @@ public:
     // Runs the handler; a failure it raises is reported (once per distinct message) and
     // goes no further.
     void Run(const std::function<void()>& handler);
+    // Tells the player of a fault that was dealt with elsewhere, once per distinct message.
+    void Report(const std::string& message);
 
 private:
     std::string caption_;

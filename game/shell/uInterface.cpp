@@ -54,6 +54,7 @@ void TfrmInterface::FormShow() {
     CreateMenuTexts();
     InMenu = true;
     GameMusic = std::make_unique<TKxMusic>(MusicPlayer, SoundPlayer);
+    GameMusic->OnError = [this](const std::string& message) { Errors.Report(message); };
     World.GameMusic = GameMusic.get();
     GameMusic->SoundVolume = 100;
     GameMusic->MusicVolume = 100;

@@ -1,9 +1,11 @@
 #include "game/shell/uSound.h"
 
 #include "engine/core/Rounding.h"
+#include "engine/core/VantaErrors.h"
 #include "platform/ProgramPaths.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace tw {
 
@@ -21,6 +23,22 @@ int32_t ShareOf(double fraction, int32_t volume) {
 
 } // namespace
 
+template <class Action> void TKxMusic::Guarded(Action&& action) {
+    try {
+        action();
+    } catch (const EVantaError& error) {
+        Report(error.what());
+    }
+}
+
+void TKxMusic::Report(const std::string& message) {
+    if (!reported_.insert(message).second) return;
+    if (OnError)
+        OnError(message);
+    else
+        std::fprintf(stderr, "Tarnwing: %s\n", message.c_str());
+}
+
 TKxMusic::TKxMusic(TVantaMusic& music, TVantaSound3D& sound) : Music(&music), Sound(&sound) {
     Music->InitialiseSongs();
     for (int32_t i = 0; i < 3; ++i)
@@ -33,18 +51,18 @@ void TKxMusic::PlaySong(int32_t index, float startSeconds, float fadeTime) {
     TSongListItem& song = *Music->Songs.Items(index);
     if (fadeTime > 0 && Current >= 0) {
         // A song that was still fading in would otherwise play on, unseen by the fade.
-        if (Next >= 0) Music->Songs.Items(Next)->Stop();
+        if (Next >= 0) Guarded([&] { Music->Songs.Items(Next)->Stop(); });
         Next = index;
         FadeTime = fadeTime;
         song.SetVolume(0);
-        song.Play();
+        Guarded([&] { song.Play(); });
         song.SetPosition(startSeconds);
         FadeElapsed = 0;
         return;
     }
     StopAll();
     song.SetVolume(MusicVolume);
-    song.Play();
+    Guarded([&] { song.Play(); });
     song.SetPosition(startSeconds);
     Current = index;
     Next = -1;
@@ -59,21 +77,24 @@ void TKxMusic::Update(float seconds) {
         current.SetVolume(ShareOf(1.0 - progress, MusicVolume));
         next.SetVolume(ShareOf(progress, MusicVolume));
         if (FadeElapsed > kFadeCut) {
-            current.Stop();
+            Guarded([&] { current.Stop(); });
             next.SetVolume(MusicVolume);
             Current = Next;
             Next = -1;
         }
     }
-    Music->ServiceLoops();
+    Guarded([&] { Music->ServiceLoops(); });
 }
 
 TAudioPathListItem* TKxMusic::PlaySound(int32_t index) {
-    return Sound->SoundList.Items(index)->Play();
+    TSoundListItem& sound = *Sound->SoundList.Items(index);
+    TAudioPathListItem* path = nullptr;
+    Guarded([&] { path = sound.Play(); });
+    return path;
 }
 
 void TKxMusic::StopAll() {
-    Music->Songs.ForEach([](TSongListItem& song) { song.Stop(); });
+    Music->Songs.ForEach([this](TSongListItem& song) { Guarded([&] { song.Stop(); }); });
 }
 
 void TKxMusic::ApplyVolumes() {

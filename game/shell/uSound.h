@@ -9,6 +9,9 @@
 #include "engine/audio/VantaSound3D.h"
 
 #include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
 
 namespace tw {
 
@@ -18,6 +21,11 @@ public:
     // to "FX\FX_03.qdb" for songs 0 to 2) and creates the sound component's audio paths.
     // A missing music file leaves its song silent.
     TKxMusic(TVantaMusic& music, TVantaSound3D& sound);
+
+    // Sound never stops the game: a sound file that cannot be loaded, or a song or sound the
+    // device refuses, plays nothing, and the game goes on with the step it was in. Each
+    // distinct fault is handed here once; without a handler it goes to standard error.
+    std::function<void(const std::string& message)> OnError;
 
     TVantaMusic* Music;
     TVantaSound3D* Sound;
@@ -36,12 +44,20 @@ public:
     // looping songs. The fade ramps over FadeTime, but the old song is cut once the fade has
     // run for 2 seconds, whatever FadeTime is.
     void Update(float seconds);
-    // Plays sound effect Index; returns the audio path it plays on.
+    // Plays sound effect Index; returns the audio path it plays on, or nullptr when it could
+    // not play. An index outside 0 .. 8 is still an EListError.
     TAudioPathListItem* PlaySound(int32_t index);
     void StopAll();
     // Clamps both volumes to 0 .. 100 and hands them out: every song gets MusicVolume, every
     // sound effect SoundVolume.
     void ApplyVolumes();
+
+private:
+    // Runs an audio operation; a fault it raises is reported and goes no further.
+    template <class Action> void Guarded(Action&& action);
+    void Report(const std::string& message);
+
+    std::set<std::string> reported_;
 };
 
 } // namespace tw

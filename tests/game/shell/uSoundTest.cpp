@@ -160,14 +160,13 @@ TEST_F(KxMusicTest, VolumesAreClampedAndHandedToEverySongAndEffect) {
         EXPECT_EQ(game->sound.SoundList.Items(i)->Volume, 60);
 }
 
-TEST_F(KxMusicTest, EffectsPlayByNumberAndAMissingFileIsAnErrorNotACrash) {
+TEST_F(KxMusicTest, EffectsPlayByNumberAndAMissingFileIsToldOnceAndPlaysNothing) {
+    std::vector<std::string> told;
+    kx->OnError = [&](const std::string& message) { told.push_back(message); };
     // The effects' names are relative to the current folder, which holds no FX folder here.
-    try {
-        kx->PlaySound(0);
-        FAIL() << "no error";
-    } catch (const EVantaError& error) {
-        EXPECT_STREQ(error.what(), "Error loading sound: FX\\FX_04.qdb");
-    }
+    EXPECT_EQ(kx->PlaySound(0), nullptr);
+    EXPECT_EQ(kx->PlaySound(0), nullptr);
+    EXPECT_EQ(told, std::vector<std::string>{"Error loading sound: FX\\FX_04.qdb"});
     TSoundListItem& effect = *game->sound.SoundList.Items(5);
     effect.FileName = folder.Touch("FX/FX_09.qdb");
     effect.Volume = 70;
@@ -175,6 +174,34 @@ TEST_F(KxMusicTest, EffectsPlayByNumberAndAMissingFileIsAnErrorNotACrash) {
     ASSERT_EQ(device.Plays.size(), 1u);
     EXPECT_EQ(device.Plays[0].Volume, -3000);
     EXPECT_THROW(kx->PlaySound(9), EListError);
+}
+
+TEST_F(KxMusicTest, SongsTheDeviceRefusesAreToldOnceAndTheMusicGoesOn) {
+    std::vector<std::string> told;
+    kx->OnError = [&](const std::string& message) { told.push_back(message); };
+    device.Failing = {NullAudioFailure::RunSong, NullAudioFailure::ReadPosition};
+    kx->PlaySong(0, 0, 0);
+    EXPECT_EQ(kx->Current, 0); // the song counts as chosen, so the fades go on as planned
+    kx->Update(0.01f);
+    kx->Update(0.01f);
+    kx->PlaySong(1, 0, 1); // fades in over the first
+    EXPECT_EQ(kx->Next, 1);
+    device.Failing = {NullAudioFailure::StopSong};
+    kx->Update(2.5f); // the old song cannot be stopped: the new one takes over all the same
+    EXPECT_EQ(kx->Current, 1);
+    EXPECT_EQ(kx->Next, -1);
+    EXPECT_EQ(told, (std::vector<std::string>{"Error playing sound", "Error getting position",
+                                              "Error stopping sound"}));
+}
+
+TEST(KxMusicReports, WithoutAHandlerAFaultGoesToStandardErrorOnce) {
+    NullAudioDevice device;
+    GameAudio game(device);
+    TKxMusic kx(game.music, game.sound);
+    testing::internal::CaptureStderr();
+    kx.PlaySound(2);
+    kx.PlaySound(2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Tarnwing: Error loading sound: FX\\FX_06.qdb\n");
 }
 
 // ---- heard through the loopback device
