@@ -3,6 +3,7 @@
 // test's choosing, and hands back what it wrote and how it ended.
 
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -18,6 +19,7 @@ inline const char* const GameProgram = TW_E2E_GAME;
 
 struct TGameRun {
     int ExitCode = -1; // -1: it did not end by itself
+    int Signal = 0;    // what ended it otherwise (SIGALRM: it ran out of time)
     std::string Out;
     std::string Err;
 
@@ -35,8 +37,16 @@ inline std::string ReadFile(const std::string& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// How a run is started besides its arguments.
+struct TRunSettings {
+    std::string Program = GameProgram; // another copy of it, beside other data
+    unsigned TimeoutSeconds = 0;       // the run is stopped (SIGALRM) after this long; 0: never
+    std::vector<std::string> Unset;    // environment variables the program does not get
+};
+
 // Runs the program with `args` in `folder`; its output goes through files there.
-inline TGameRun RunGame(const std::vector<std::string>& args, const std::string& folder) {
+inline TGameRun RunGame(const std::vector<std::string>& args, const std::string& folder,
+                        const TRunSettings& settings = {}) {
     const std::string out = folder + "/.stdout", err = folder + "/.stderr";
     const pid_t child = fork();
     if (child == 0) {
@@ -45,17 +55,22 @@ inline TGameRun RunGame(const std::vector<std::string>& args, const std::string&
         if (outFile < 0 || errFile < 0 || chdir(folder.c_str()) != 0) _exit(126);
         dup2(outFile, STDOUT_FILENO);
         dup2(errFile, STDERR_FILENO);
-        std::vector<char*> argv{const_cast<char*>(GameProgram)};
+        for (const std::string& name : settings.Unset)
+            unsetenv(name.c_str());
+        std::vector<char*> argv{const_cast<char*>(settings.Program.c_str())};
         for (const std::string& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
-        execv(GameProgram, argv.data());
+        alarm(settings.TimeoutSeconds); // a pending alarm outlives exec
+        execv(settings.Program.c_str(), argv.data());
         _exit(127);
     }
     TGameRun run;
     int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
-        run.ExitCode = WEXITSTATUS(status);
+    if (child > 0 && waitpid(child, &status, 0) == child) {
+        if (WIFEXITED(status)) run.ExitCode = WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) run.Signal = WTERMSIG(status);
+    }
     run.Out = ReadFile(out);
     run.Err = ReadFile(err);
     return run;
