@@ -2,8 +2,15 @@
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer (leak detection on)
 # into build-asan/ and runs the whole CTest suite there. Any report fails the test that made
 # it. Extra arguments go to ctest (for example -R Strataform).
+#   scripts/sanitize.sh --soak [GAMES]   instead of the tests, the soak run (scripts/soak.sh) of
+#                                        GAMES games (default 5) on the sanitizer build
 set -euo pipefail
 cd "$(dirname "$0")/.."
+soak_games=""
+if [ "${1:-}" = --soak ]; then
+    soak_games=${2:-5}
+    shift $(($# > 1 ? 2 : 1))
+fi
 bash scripts/setup-debian.sh
 
 # The same options hold for the asset tools that run while building and for the tests.
@@ -20,4 +27,8 @@ nice cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DTARNWING_BUILD_BENCH=OFF
 nice cmake --build build-asan -j"$(nproc)"
 
+if [ -n "$soak_games" ]; then
+    # Freed memory waits in the sanitizer's quarantine (up to 256 MB) before it is used again.
+    SOAK_ALLOWED_GROWTH_KB=${SOAK_ALLOWED_GROWTH_KB:-300000} exec bash scripts/soak.sh "$soak_games" build-asan
+fi
 ctest --test-dir build-asan --output-on-failure -j"$(nproc)" "$@"

@@ -3,16 +3,24 @@
 # at difficulty 1, and each after it, as the game restarts by itself, at 2). Prints the resident memory as each game
 # ends, the peak resident memory, the frames per second and the seconds per game, and fails
 # when the game fails, or when memory grows from game to game.
-#   scripts/soak.sh [GAMES]      GAMES defaults to 20; the game is built first
+#   scripts/soak.sh [GAMES [BUILD]]   GAMES defaults to 20, BUILD (the build folder) to build;
+#                                     the game is built there first
+# A sanitizer build (scripts/sanitize.sh --soak) keeps freed memory aside for a while to catch
+# late uses of it, so its resident memory grows by design: SOAK_ALLOWED_GROWTH_KB widens the
+# check for it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 games=${1:-20}
-allowed_growth_kb=4096 # from the end of the second game to the end of the last
+build=${2:-build}
+allowed_growth_kb=${SOAK_ALLOWED_GROWTH_KB:-4096} # from the end of the second game to the end of the last
 
-if [ -f build/build.ninja ]; then
-    cmake --build build --target tarnwing >/dev/null
-else
+if [ -f "$build/build.ninja" ]; then
+    nice cmake --build "$build" --target tarnwing -j2 >/dev/null
+elif [ "$build" = build ]; then
     bash scripts/build.sh
+else
+    echo "soak: no build in $build"
+    exit 1
 fi
 
 scratch=$(mktemp -d)
@@ -20,7 +28,7 @@ trap 'rm -rf "$scratch"' EXIT
 mkfifo "$scratch/states"
 
 start=$(date +%s.%N)
-/usr/bin/time -v -o "$scratch/time.txt" build/tarnwing --headless --autoplay --games "$games" \
+/usr/bin/time -v -o "$scratch/time.txt" "$build/tarnwing" --headless --autoplay --games "$games" \
     --dump-every 500 >"$scratch/states" 2>"$scratch/errors.txt" &
 timer=$!
 
