@@ -5,10 +5,9 @@
 
 #include "game/headless/HeadlessRun.h"
 #include "game/shell/uInterface.h"
-#include "platform/fonts/FreeTypeFonts.h"
-#include "platform/null/NullAudio.h"
 #include "platform/raster/RasterDevice.h"
-#include "tests/game/support/GameTestWorld.h"
+#include "tests/game/support/BuildData.h"
+#include "tests/game/support/TestMachine.h"
 #include "tests/platform/null/TempFolder.h"
 
 #include <cstdio>
@@ -20,21 +19,15 @@
 
 namespace tw::test {
 
-struct THeadlessTestRun {
-    TBuildFolder Folder;
-    TRasterRenderSystem Raster;
-    NullAudioDevice Audio;
-    std::unique_ptr<ManualClock> Clock;
-    TFreeTypeFonts Fonts;
-    KeyStateTable Keys{};
+struct THeadlessTestRun : TBuildFolder, TTestMachine<TRasterRenderSystem> {
     std::string DataFile = GameDataFile;
     std::unique_ptr<TfrmInterface> Form;
     std::string Output; // the state lines
 
     int Run(const THeadlessOptions& options) {
-        Clock = std::make_unique<ManualClock>(HeadlessClockFrequency, HeadlessClockStart(options));
-        Form = std::make_unique<TfrmInterface>(TestBackends(Raster, Audio, *Clock, Fonts, &Keys, DataFile));
-        THeadlessMachine machine{*Clock, Keys, [this](uint32_t ms) { Audio.Advance(ms); }};
+        Clock = ManualClock(HeadlessClockFrequency, HeadlessClockStart(options));
+        Form = std::make_unique<TfrmInterface>(Backends(true, DataFile));
+        THeadlessMachine machine{Clock, Keyboard.Keys, [this](uint32_t ms) { Audio.Advance(ms); }};
         char* buffer = nullptr;
         size_t size = 0;
         std::FILE* out = open_memstream(&buffer, &size);

@@ -4,11 +4,9 @@
 // installed fonts, a keyboard the test presses, and the build's GameData.qdb.
 
 #include "game/shell/uInterface.h"
-#include "platform/fonts/FreeTypeFonts.h"
-#include "platform/null/NullAudio.h"
 #include "platform/raster/RasterDevice.h"
-#include "tests/game/support/GameTestWorld.h"
-#include "tests/game/support/TestKeyboard.h"
+#include "tests/game/support/BuildData.h"
+#include "tests/game/support/TestMachine.h"
 
 #include <functional>
 #include <memory>
@@ -32,16 +30,10 @@ public:
     std::function<void()> OnPresent;
 };
 
-struct TFormMachine {
-    TBuildFolder Folder;
-    TWatchedRenderSystem Graphics;
-    NullAudioDevice Audio;
-    ManualClock Clock;
-    TFreeTypeFonts Fonts;
-    TTestKeyboard Keyboard;
-
+// The machine with the build's data folder current, its keyboard read by the game's input layer.
+struct TFormMachine : TBuildFolder, TTestMachine<TWatchedRenderSystem> {
     TGameBackends Backends(const std::string& dataFile = GameDataFile) {
-        return TestBackends(Graphics, Audio, Clock, Fonts, &Keyboard.Keys, dataFile);
+        return TTestMachine::Backends(true, dataFile);
     }
 };
 

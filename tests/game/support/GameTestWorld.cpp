@@ -4,26 +4,12 @@
 #include "game/shell/GameAnimations.h"
 #include "game/shell/GameAssets.h"
 #include "game/shell/uInput.h"
-#include "platform/null/NullInput.h"
 
 #include <cmath>
 
 namespace tw::test {
 
-TGameBackends TestBackends(IRenderSystem& graphics, NullAudioDevice& audio, const Clock& clock,
-                           TFreeTypeFonts& fonts, KeyStateTable* keys, const std::string& dataFile) {
-    TGameBackends backends;
-    backends.RenderSystem = &graphics;
-    backends.Audio = &audio;
-    backends.FrameClock = &clock;
-    backends.Fonts = &fonts;
-    if (keys) backends.CreateInput = [keys] { return CreateNullInputSystem(keys); };
-    backends.GameDataFile = dataFile;
-    return backends;
-}
-
-TGameTestWorld::TGameTestWorld(bool loadGameImages)
-    : Backends(TestBackends(RenderSystem, Audio, Clock, Fonts)), Components(Backends) {
+TGameTestWorld::TGameTestWorld(bool loadGameImages) : Components(GameBackends) {
     World.Random.Randomize(0);
     Components.DXScreen.Initialize();
     Components.DXScreen.SetDither(true);

@@ -27,6 +27,7 @@
 #include "platform/raster/RasterDevice.h"
 #include "tests/game/support/BuildData.h"
 #include "tests/game/support/TestKeyboard.h"
+#include "tests/game/support/TestMachine.h"
 
 #include <functional>
 #include <memory>
@@ -34,14 +35,7 @@
 
 namespace tw::test {
 
-// The game's backends on a test's machine: its render system, silent audio, a clock the test
-// moves, the fonts and a data file. With a key table, the input layer's keyboard reads it; without
-// one the game's input comes from its form alone.
-TGameBackends TestBackends(IRenderSystem& graphics, NullAudioDevice& audio, const Clock& clock,
-                           TFreeTypeFonts& fonts, KeyStateTable* keys = nullptr,
-                           const std::string& dataFile = GameDataFile);
-
-class TGameTestWorld {
+class TGameTestWorld : public TTestMachine<TRasterRenderSystem> {
 public:
     // Loads the start-up lists and, unless told otherwise, the lists of the first game with the
     // animations. The random generator starts from seed 0.
@@ -50,14 +44,9 @@ public:
     TGameTestWorld(const TGameTestWorld&) = delete;
     TGameTestWorld& operator=(const TGameTestWorld&) = delete;
 
-    // The machine.
-    TRasterRenderSystem RenderSystem;
-    NullAudioDevice Audio;
-    ManualClock Clock;
-    TFreeTypeFonts Fonts;
-    TTestKeyboard Keyboard;
+    // The game's input object reads the machine's keyboard through this form.
     TTestInputForm Form{Keyboard};
-    TGameBackends Backends;
+    TGameBackends GameBackends{Backends(false)};
 
     // Current from before anything of the game is made until after all of it is gone.
     TGameWorld World;
