@@ -70,19 +70,51 @@ int32_t TSpanSampler::DirectRun(const TRasterTexture& texture, const TShadingPla
 }
 
 const uint32_t* TSpanSampler::Colours(const TShadingPlanes& planes, int32_t y, int32_t first, int32_t count) {
-    // Each channel stepped along the row: the same wrapping sums ColourAt makes.
-    std::fill(colours_.begin(), colours_.begin() + count, 0);
+    // Each channel stepped along the row: the same wrapping sums ColourAt makes. Channels that
+    // do not change along the row are gathered into one value every pixel starts from.
+    uint32_t constant = 0;
+    TStepped changing[4];
+    int changingCount = 0;
     for (int channel = 0; channel < 4; ++channel) {
         const TPlane& plane = planes.Colour[channel];
-        auto value = static_cast<uint64_t>(plane.At(first, y)) + (uint64_t{1} << (ColourFractionBits - 1));
-        const auto step = static_cast<uint64_t>(plane.Dx);
+        const auto value = static_cast<int64_t>(static_cast<uint64_t>(plane.At(first, y)) +
+                                                (uint64_t{1} << (ColourFractionBits - 1)));
         const int shift = 24 - 8 * channel;
-        for (int32_t i = 0; i < count; ++i, value += step) {
-            const int64_t byte = static_cast<int64_t>(value) >> ColourFractionBits;
-            colours_[i] |= static_cast<uint32_t>(std::clamp<int64_t>(byte, 0, 255)) << shift;
+        if (plane.Dx == 0 || count == 1) {
+            constant |= ClampedChannel(value) << shift;
+        } else {
+            changing[changingCount++] = {value, plane.Dx, shift};
         }
     }
+    std::fill(colours_.begin(), colours_.begin() + count, constant);
+    for (int i = 0; i < changingCount; ++i)
+        AddChannel(changing[i], count);
     return colours_.data();
+}
+
+int32_t TSpanSampler::ClampedChannel(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value >> ColourFractionBits, 0, 255));
+}
+
+void TSpanSampler::AddChannel(const TStepped& channel, int32_t count) {
+    // When the channel stays within 0..255 from the first pixel to the last, no pixel needs
+    // clamping and every sum fits in 32 bits; that loop vectorises.
+    constexpr int64_t End = int64_t{256} << ColourFractionBits;
+    int64_t lastValue = 0;
+    int64_t span = 0;
+    const bool linear = !__builtin_mul_overflow(channel.Step, int64_t{count - 1}, &span) &&
+                        !__builtin_add_overflow(channel.Value, span, &lastValue);
+    if (linear && channel.Value >= 0 && channel.Value < End && lastValue >= 0 && lastValue < End) {
+        auto value = static_cast<int32_t>(channel.Value);
+        const auto step = static_cast<int32_t>(channel.Step);
+        for (int32_t i = 0; i < count; ++i, value += step)
+            colours_[i] |= static_cast<uint32_t>(value >> ColourFractionBits) << channel.Shift;
+        return;
+    }
+    auto value = static_cast<uint64_t>(channel.Value);
+    const auto step = static_cast<uint64_t>(channel.Step);
+    for (int32_t i = 0; i < count; ++i, value += step)
+        colours_[i] |= static_cast<uint32_t>(ClampedChannel(static_cast<int64_t>(value))) << channel.Shift;
 }
 
 } // namespace tw::raster

@@ -26,6 +26,16 @@ public:
     const uint32_t* Colours(const TShadingPlanes& planes, int32_t y, int32_t first, int32_t count);
 
 private:
+    // One colour channel that changes along the span: its value (colour fraction bits) at the
+    // first pixel, its step per pixel and its bit position in the pixel.
+    struct TStepped {
+        int64_t Value = 0;
+        int64_t Step = 0;
+        int Shift = 0;
+    };
+    static int32_t ClampedChannel(int64_t value);
+    void AddChannel(const TStepped& channel, int32_t count);
+
     std::vector<uint32_t> texels_;
     std::vector<uint32_t> colours_;
 };

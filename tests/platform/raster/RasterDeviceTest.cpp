@@ -4,11 +4,13 @@
 #include "platform/raster/BlendKernels.h"
 #include "platform/raster/PixelMath.h"
 #include "platform/raster/RasterTexture.h"
+#include "platform/raster/SpanSampler.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
+#include <tuple>
 
 namespace tw {
 namespace {
@@ -201,7 +203,34 @@ TEST(RasterDevice, FastPathsMatchThePlainPath) {
             device->DrawFan(quad, 4);
         }
         ASSERT_EQ(fast.Pixels(), plain.Pixels()) << "after quad " << i;
-        if (i % 50 == 49) ASSERT_EQ(banded.Pixels(), plain.Pixels()) << "after quad " << i;
+        if (i % 50 == 49) {
+            ASSERT_EQ(banded.Pixels(), plain.Pixels()) << "after quad " << i;
+        }
+    }
+}
+
+// Per-pixel colours stepped along a span, against the colour the plain path works out for
+// each pixel: channels that stay in range, that run out of it (clamped) part way, that start
+// outside it, that do not change, and steps so large that the sums wrap.
+TEST(SpanSampler, SteppedColoursMatchEachPixelsColour) {
+    constexpr int64_t One = int64_t{1} << raster::ColourFractionBits;
+    const raster::TPlane planes[][4] = {
+        {{10 * One, One / 3, 0}, {200 * One, -One / 5, 7}, {0, One / 640, 0}, {255 * One, -One, 0}},
+        {{250 * One, One / 2, 0}, {3 * One, -One / 2, 0}, {-40 * One, One, 0}, {300 * One, -One, 0}},
+        {{-5 * One, 0, 0}, {999 * One, 0, 0}, {128 * One, 0, One}, {77 * One, One / 7, -One}},
+        {{0, int64_t{1} << 62, 0}, {INT64_MAX - One, One, 0}, {INT64_MIN + 3, -One, 0}, {One, 255 * One, 0}},
+    };
+    raster::TSpanSampler sampler(640);
+    for (size_t p = 0; p < std::size(planes); ++p) {
+        raster::TShadingPlanes shading;
+        std::copy(std::begin(planes[p]), std::end(planes[p]), shading.Colour);
+        for (const auto& [y, first, count] : {std::tuple{0, 0, 640}, {3, 5, 7}, {-2, 600, 1}, {1, -3, 2}}) {
+            const uint32_t* colours = sampler.Colours(shading, y, first, count);
+            for (int32_t i = 0; i < count; ++i) {
+                ASSERT_EQ(colours[i], shading.ColourAt(first + i, y))
+                    << "planes " << p << ", row " << y << ", pixel " << first + i;
+            }
+        }
     }
 }
 
