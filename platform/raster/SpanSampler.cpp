@@ -44,6 +44,8 @@ const uint32_t* TSpanSampler::Texels(const TRasterTexture& texture, const TShadi
             ConsecutiveRun(s, sx, count) == count) {
             return row + column;
         }
+        // Unrolled: the loop itself costs as much as the few instructions of one texel.
+#pragma GCC unroll 4
         for (int32_t i = 0; i < count; ++i, s += sx) {
             texels_[i] = row[static_cast<uint32_t>(s >> TexelFractionBits) & widthMask];
         }
