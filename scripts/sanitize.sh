@@ -31,4 +31,12 @@ if [ -n "$soak_games" ]; then
     # Freed memory waits in the sanitizer's quarantine (up to 256 MB) before it is used again.
     SOAK_ALLOWED_GROWTH_KB=${SOAK_ALLOWED_GROWTH_KB:-300000} exec bash scripts/soak.sh "$soak_games" build-asan
 fi
-ctest --test-dir build-asan --output-on-failure -j"$(nproc)" "$@"
+status=0
+ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E '^E2E\.Window' "$@" || status=1
+# The game in a window on the virtual display: SDL unloads the display libraries it opened
+# before the leak report, so what they (and fontconfig through them) keep to the end of the
+# process can be neither named nor suppressed. These runs are checked for every memory error
+# but leaks; the same game code runs headless above with the leak check on.
+ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" \
+    ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -R '^E2E\.Window' "$@" || status=1
+exit "$status"

@@ -1,5 +1,5 @@
 // Writes the seed corpus of every fuzz target into CORPUS_ROOT/<target>/ (fuzz/corpus/ is
-// where they are kept).
+// where they are kept). The input-script target's seeds are scripts, written by hand.
 
 #include "fuzz/seeds/Seeds.h"
 
