@@ -57,8 +57,10 @@ bool Snap(const TVertex& vertex, TSnappedPoint& out) {
 uint32_t TShadingPlanes::ColourAt(int32_t x, int32_t y) const {
     uint32_t argb = 0;
     for (int i = 0; i < 4; ++i) {
-        const int64_t v =
-            (Colour[i].At(x, y) + (int64_t{1} << (ColourFractionBits - 1))) >> ColourFractionBits;
+        // The rounding half wraps as the plane's own sums do, never overflowing.
+        const uint64_t rounded =
+            static_cast<uint64_t>(Colour[i].At(x, y)) + (uint64_t{1} << (ColourFractionBits - 1));
+        const int64_t v = static_cast<int64_t>(rounded) >> ColourFractionBits;
         argb = (argb << 8) | static_cast<uint32_t>(std::clamp<int64_t>(v, 0, 255));
     }
     return argb;
