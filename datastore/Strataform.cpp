@@ -24,6 +24,11 @@ bool HoldsSeparator(const TDSValue& value) {
     return value.AsText().find(FieldSeparator) != std::string::npos;
 }
 
+// A folder (or anything else that holds no bytes to read) at the path counts as no file there.
+bool IsFileToRead(const std::string& path) {
+    return std::filesystem::is_regular_file(path);
+}
+
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
     const auto size = std::filesystem::file_size(path);
     std::ifstream file(path, std::ios::binary);
@@ -78,7 +83,7 @@ void TStrataformTable::Open() {
 }
 
 bool TStrataformTable::ReadOwnFile() {
-    if (!std::filesystem::exists(Name)) {
+    if (!IsFileToRead(Name)) {
         Report("Open", "Given file not found");
         return false;
     }
@@ -450,7 +455,7 @@ void TStrataform::Load(const std::string& Path) {
     LastError.clear();
     RunGuarded(
         [&] {
-            if (!std::filesystem::exists(Path)) return Report(nullptr, "Load", "Given file not found");
+            if (!IsFileToRead(Path)) return Report(nullptr, "Load", "Given file not found");
             const std::vector<uint8_t> file = ReadWholeFile(Path);
             TStrataformByteReader reader(file, "file");
             if (Unscramble(reader.ReadTextUpTo(DatabaseMagic.size()), HeaderKey()) == DatabaseMagic)

@@ -1,6 +1,7 @@
 #include "StrataformFixtures.h"
 #include "datastore/StrataformFormat.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace tw {
@@ -56,6 +57,9 @@ TEST(StrataformLoad, FilesThatAreNotStrataformKeepTheTablesLoadedBefore) {
     ASSERT_EQ(store.TableCount(), 1);
 
     store.Load(folder.File("missing.qdb"));
+    EXPECT_EQ(store.LastError, "<DATABASE>:Load:Given file not found");
+    std::filesystem::create_directory(folder.File("folder.qdb"));
+    store.Load(folder.File("folder.qdb"));
     EXPECT_EQ(store.LastError, "<DATABASE>:Load:Given file not found");
     for (const auto& bytes : {std::vector<uint8_t>{}, test::Bytes("abc"), std::vector<uint8_t>(400, 0x41)}) {
         store.Load(WriteScratchFile(folder, "other.bin", bytes));
@@ -166,6 +170,9 @@ TEST(StrataformLoad, OwnFileTableReadsThePathInItsName) {
     TStrataformTable missing(folder.File("nothing.qdb"));
     missing.Open();
     EXPECT_EQ(missing.LastError, "Open:Given file not found");
+    TStrataformTable folderTable(folder.File(""));
+    folderTable.Open();
+    EXPECT_EQ(folderTable.LastError, "Open:Given file not found");
 
     TStrataformTable empty(WriteScratchFile(folder, "empty.qdb", {}));
     empty.Open();
