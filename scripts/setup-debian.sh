@@ -15,6 +15,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps time
   desktop-file-utils appstream xdg-user-dirs
+  # the picture decoders' corpus is written and cross-checked with PIL
+  python3-pil
 )
 
 run_as_root() {

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/PngCodec.h"
 
+#include <algorithm>
 #include <bit>
 #include <vector>
 
@@ -9,7 +10,9 @@ namespace tw {
 
 namespace {
 
-enum : uint32_t { BiRgb = 0, BiRle8 = 1, BiRle4 = 2, BiBitFields = 3, BiAlphaBitFields = 6 };
+// Compression 4 is JPEG in Windows headers and 24-bit run-length encoding in OS/2 ones; a JPEG
+// bitmap declares 0 bits per pixel, so with 24 bits it can only be the OS/2 kind.
+enum : uint32_t { BiRgb = 0, BiRle8 = 1, BiRle4 = 2, BiBitFields = 3, BiRle24 = 4, BiAlphaBitFields = 6 };
 
 uint32_t Le16(const uint8_t* p) {
     return uint32_t{p[0]} | (uint32_t{p[1]} << 8);
@@ -30,7 +33,7 @@ struct TBmpHeader {
     std::vector<uint32_t> Palette;    // ARGB, opaque
 };
 
-// A channel given by a bit mask, scaled to 0..255.
+// A channel given by a bit mask of any width, scaled to 0..255 and rounded to the nearest value.
 struct TMaskChannel {
     uint32_t Mask = 0;
     int Shift = 0;
@@ -43,9 +46,14 @@ struct TMaskChannel {
     }
     uint32_t Read(uint32_t pixel, uint32_t absent) const {
         if (Max == 0) return absent;
-        return (((pixel & Mask) >> Shift) * 255 + Max / 2) / Max;
+        const uint64_t value = (pixel & Mask) >> Shift; // 64 bits: a 32-bit channel times 255 fits
+        return static_cast<uint32_t>((value * 255 + Max / 2) / Max);
     }
 };
+
+bool IsRunLength(const TBmpHeader& h) {
+    return h.Compression == BiRle8 || h.Compression == BiRle4 || h.Compression == BiRle24;
+}
 
 bool ReadHeader(std::span<const uint8_t> data, TBmpHeader& h, std::string& whyNot) {
     if (!IsBmp(data) || data.size() < 14 + 12) {
@@ -62,16 +70,18 @@ bool ReadHeader(std::span<const uint8_t> data, TBmpHeader& h, std::string& whyNo
     const uint8_t* info = p + 14;
     size_t paletteEntrySize = 4;
     int64_t height = 0;
+    uint32_t coloursUsed = 0;
     if (infoSize == 12) { // core header: 16-bit sizes, 3-byte palette entries
         h.Width = static_cast<int32_t>(Le16(info + 4));
         height = static_cast<int16_t>(Le16(info + 6));
         h.BitsPerPixel = Le16(info + 10);
         paletteEntrySize = 3;
-    } else if (infoSize >= 40) {
+    } else if (infoSize >= 16) { // Windows headers, and OS/2 2.x ones, which may end after any field
         h.Width = static_cast<int32_t>(Le32(info + 4));
         height = static_cast<int32_t>(Le32(info + 8));
         h.BitsPerPixel = Le16(info + 14);
-        h.Compression = Le32(info + 16);
+        if (infoSize >= 20) h.Compression = Le32(info + 16);
+        if (infoSize >= 36) coloursUsed = Le32(info + 32);
     } else {
         whyNot = "unknown bitmap header of " + std::to_string(infoSize) + " bytes";
         return false;
@@ -107,15 +117,12 @@ bool ReadHeader(std::span<const uint8_t> data, TBmpHeader& h, std::string& whyNo
     if (infoSize >= 56 && h.Compression == BiBitFields) h.Masks[3] = Le32(info + 52);
 
     if (h.BitsPerPixel <= 8) {
-        if (h.BitsPerPixel != 1 && h.BitsPerPixel != 4 && h.BitsPerPixel != 8) {
+        if (h.BitsPerPixel != 1 && h.BitsPerPixel != 2 && h.BitsPerPixel != 4 && h.BitsPerPixel != 8) {
             whyNot = "bitmaps of " + std::to_string(h.BitsPerPixel) + " bits per pixel are not supported";
             return false;
         }
         size_t count = size_t{1} << h.BitsPerPixel;
-        if (infoSize >= 40) {
-            const uint32_t used = Le32(info + 32);
-            if (used != 0 && used < count) count = used;
-        }
+        if (coloursUsed != 0 && coloursUsed < count) count = coloursUsed;
         // A palette cut short by the pixel data or the file's end keeps the entries there are.
         const size_t end = std::min<size_t>(data.size(), h.PixelOffset > after ? h.PixelOffset : data.size());
         for (size_t i = 0; i < count && after + (i + 1) * paletteEntrySize <= end; ++i) {
@@ -124,12 +131,13 @@ bool ReadHeader(std::span<const uint8_t> data, TBmpHeader& h, std::string& whyNo
         }
     }
 
-    const bool rle = h.Compression == BiRle8 || h.Compression == BiRle4;
+    const bool rle = IsRunLength(h);
     const bool fields = h.Compression == BiBitFields || h.Compression == BiAlphaBitFields;
     const bool valid = (h.Compression == BiRgb && (h.BitsPerPixel <= 8 || h.BitsPerPixel == 16 ||
                                                    h.BitsPerPixel == 24 || h.BitsPerPixel == 32)) ||
                        (h.Compression == BiRle8 && h.BitsPerPixel == 8) ||
                        (h.Compression == BiRle4 && h.BitsPerPixel == 4) ||
+                       (h.Compression == BiRle24 && h.BitsPerPixel == 24) ||
                        (fields && (h.BitsPerPixel == 16 || h.BitsPerPixel == 32));
     if (!valid) {
         whyNot = "bitmaps of " + std::to_string(h.BitsPerPixel) + " bits per pixel with compression " +
@@ -145,6 +153,10 @@ bool ReadHeader(std::span<const uint8_t> data, TBmpHeader& h, std::string& whyNo
         return false;
     }
     return true;
+}
+
+uint32_t BgrColour(const uint8_t* p) {
+    return 0xFF000000 | (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
 }
 
 uint32_t PaletteColour(const TBmpHeader& h, uint32_t index) {
@@ -190,6 +202,9 @@ void DecodeRows(std::span<const uint8_t> data, const TBmpHeader& h, TPixelImage&
             case 1:
                 argb = PaletteColour(h, (src[x >> 3] >> (7 - (x & 7))) & 1);
                 break;
+            case 2:
+                argb = PaletteColour(h, (src[x >> 2] >> (6 - 2 * (x & 3))) & 3);
+                break;
             case 4:
                 argb = PaletteColour(h, (src[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF);
                 break;
@@ -197,8 +212,7 @@ void DecodeRows(std::span<const uint8_t> data, const TBmpHeader& h, TPixelImage&
                 argb = PaletteColour(h, src[x]);
                 break;
             case 24:
-                argb = 0xFF000000 | (uint32_t{src[3 * x + 2]} << 16) | (uint32_t{src[3 * x + 1]} << 8) |
-                       src[3 * x];
+                argb = BgrColour(src + 3 * x);
                 break;
             default: {
                 const uint32_t pixel = h.BitsPerPixel == 16 ? Le16(src + 2 * x) : Le32(src + 4 * x);
@@ -215,18 +229,29 @@ void DecodeRows(std::span<const uint8_t> data, const TBmpHeader& h, TPixelImage&
     }
 }
 
-// Run-length encoded rows, bottom-up. Pixels the runs skip keep palette entry 0.
+// Run-length encoded rows, bottom-up: palette indices of 8 or 4 bits, or the blue, green and
+// red bytes of 24-bit pixels. Pixels the runs skip keep palette entry 0 (black without a
+// palette).
 bool DecodeRle(std::span<const uint8_t> data, const TBmpHeader& h, TPixelImage& out, std::string& whyNot) {
     const bool four = h.Compression == BiRle4;
+    const bool direct = h.Compression == BiRle24;
+    const size_t pixelBytes = direct ? 3 : 1;
     std::fill(out.Pixels.begin(), out.Pixels.end(), PaletteColour(h, 0));
     size_t at = h.PixelOffset;
     int32_t x = 0;
     int32_t row = 0; // counted from the bottom
-    auto put = [&](uint32_t index) {
-        if (x < h.Width && row < h.Height) {
-            out.Pixels[static_cast<size_t>(h.Height - 1 - row) * h.Width + x] = PaletteColour(h, index);
-        }
+    // Pixels past the row's end are dropped; x stops there, so no run can make it overflow.
+    auto put = [&](uint32_t argb) {
+        if (x >= h.Width) return false;
+        out.Pixels[static_cast<size_t>(h.Height - 1 - row) * h.Width + x] = argb;
         ++x;
+        return true;
+    };
+    // The colour of pixel i of the indices or triples that start at p.
+    auto colourAt = [&](const uint8_t* p, uint32_t i) {
+        if (direct) return BgrColour(p + 3 * i);
+        if (four) return PaletteColour(h, (i & 1) ? p[i / 2] & 0xF : p[i / 2] >> 4);
+        return PaletteColour(h, p[i]);
     };
     auto cutShort = [&] {
         whyNot = "the bitmap's run-length data is cut short";
@@ -234,27 +259,33 @@ bool DecodeRle(std::span<const uint8_t> data, const TBmpHeader& h, TPixelImage& 
     };
     while (row < h.Height) {
         if (at + 2 > data.size()) return cutShort();
-        const uint32_t count = data[at];
-        const uint32_t value = data[at + 1];
-        at += 2;
-        if (count > 0) { // a run of one index (two alternating nibbles for 4 bits)
-            for (uint32_t i = 0; i < count; ++i)
-                put(four ? ((i & 1) ? value & 0xF : value >> 4) : value);
-        } else if (value == 0) { // end of line
+        const uint32_t count = data[at++];
+        if (count > 0) { // a run of one pixel (two alternating nibbles for 4 bits)
+            if (at + pixelBytes > data.size()) return cutShort();
+            const uint8_t* value = data.data() + at;
+            at += pixelBytes;
+            for (uint32_t i = 0; i < count; ++i) {
+                const uint32_t index = four ? ((i & 1) ? value[0] & 0xF : value[0] >> 4) : value[0];
+                if (!put(direct ? BgrColour(value) : PaletteColour(h, index))) break;
+            }
+            continue;
+        }
+        const uint32_t escape = data[at++];
+        if (escape == 0) { // end of line
             x = 0;
             ++row;
-        } else if (value == 1) { // end of bitmap
+        } else if (escape == 1) { // end of bitmap
             break;
-        } else if (value == 2) { // move right and up
+        } else if (escape == 2) { // move right and up
             if (at + 2 > data.size()) return cutShort();
-            x += data[at];
+            x = std::min<int32_t>(x + data[at], h.Width);
             row += data[at + 1];
             at += 2;
-        } else { // `value` indices as they stand, padded to a 16-bit boundary
-            const size_t bytes = four ? (value + 1) / 2 : value;
+        } else { // `escape` pixels as they stand, padded to a 16-bit boundary
+            const size_t bytes = four ? (escape + 1) / 2 : escape * pixelBytes;
             if (at + bytes > data.size()) return cutShort();
-            for (uint32_t i = 0; i < value; ++i) {
-                put(four ? ((i & 1) ? data[at + i / 2] & 0xF : data[at + i / 2] >> 4) : data[at + i]);
+            for (uint32_t i = 0; i < escape; ++i) {
+                if (!put(colourAt(data.data() + at, i))) break;
             }
             at += bytes + (bytes & 1);
         }
@@ -280,7 +311,7 @@ bool BmpSize(std::span<const uint8_t> data, int32_t& width, int32_t& height) {
 bool DecodeBmp(std::span<const uint8_t> data, TPixelImage& out, std::string& whyNot) {
     TBmpHeader h;
     if (!ReadHeader(data, h, whyNot)) return false;
-    const bool rle = h.Compression == BiRle8 || h.Compression == BiRle4;
+    const bool rle = IsRunLength(h);
     if (!rle && !HasAllRows(data, h, whyNot)) return false;
     TPixelImage image(h.Width, h.Height);
     if (rle) {

@@ -123,6 +123,22 @@ TEST(BmpCodec, DecodesEveryDepthAndLayout) {
         0, 5,    0x43, 0x12, 0x30, 0,    0, 0, // absolute run of five nibbles, padded to a word
         2, 0x22, 2,    0x00, 1,    0x10, 0, 0, // runs of alternating nibbles
         2, 0x12, 2,    0x34, 1,    0x00, 0, 1};
+    // OS/2 24-bit runs: blue, green, red bytes in place of an index.
+    std::vector<uint8_t> rle24 = {0, 5}; // bottom row: an absolute run of five
+    for (uint32_t c : {W, B, R, G, B})
+        Put(rle24, c & 0xFFFFFF, 3);
+    rle24.insert(rle24.end(), {0, /**/ 0, 0}); // padded to a word, end of line
+    // Middle row: runs of two, two and one; top row: runs of one, then the end of the bitmap.
+    const std::pair<uint8_t, uint32_t> runs[] = {{2, G}, {2, K}, {1, R}, {0, 0}, {1, R},
+                                                 {1, G}, {1, B}, {1, W}, {1, K}};
+    for (auto [count, c] : runs) {
+        rle24.push_back(count);
+        if (count == 0)
+            rle24.push_back(0); // end of line
+        else
+            Put(rle24, c & 0xFFFFFF, 3);
+    }
+    rle24.insert(rle24.end(), {0, 1});
     struct {
         const char* name;
         TBitmapSpec spec;
@@ -134,6 +150,7 @@ TEST(BmpCodec, DecodesEveryDepthAndLayout) {
         {"8 bits core header", {5, 3, 8, 0, 12, Palette, {}, PackedIndices(8)}},
         {"8 bits RLE", {5, 3, 8, 1, 40, Palette, {}, rle8}},
         {"4 bits RLE", {5, 3, 4, 2, 40, Palette, {}, rle4}},
+        {"24 bits RLE (OS/2)", {5, 3, 24, 4, 64, {}, {}, rle24}},
         {"16 bits 5-5-5", {5, 3, 16, 0, 40, {}, {}, DirectPixels(2, false, rgb555)}},
         {"16 bits 5-6-5 fields",
          {5, 3, 16, 3, 40, {}, {0xF800, 0x07E0, 0x001F}, DirectPixels(2, false, rgb565)}},
@@ -185,9 +202,14 @@ TEST(BmpCodec, DecodesEveryDepthAndLayout) {
 TEST(BmpCodec, RefusesWhatItCannotDecode) {
     std::string whyNot;
     TPixelImage image;
-    TBitmapSpec jpeg{5, 3, 24, 4, 40, {}, {}, {1, 2, 3}};
-    EXPECT_FALSE(DecodeBmp(MakeBitmap(jpeg), image, whyNot));
-    EXPECT_NE(whyNot.find("not supported"), std::string::npos);
+    // JPEG and PNG inside a bitmap declare 0 bits per pixel; OS/2's Huffman coding is
+    // compression 3 with 1 bit.
+    for (const TBitmapSpec& unsupported :
+         {TBitmapSpec{5, 3, 0, 4, 40, {}, {}, {1, 2, 3}}, TBitmapSpec{5, 3, 0, 5, 40, {}, {}, {1, 2, 3}},
+          TBitmapSpec{5, 3, 1, 3, 64, {0, 0xFFFFFF}, {}, {1, 2, 3}}}) {
+        EXPECT_FALSE(DecodeBmp(MakeBitmap(unsupported), image, whyNot));
+        EXPECT_NE(whyNot.find("not supported"), std::string::npos) << whyNot;
+    }
     TBitmapSpec huge{100000, 3, 24, 0, 40, {}, {}, {}};
     EXPECT_FALSE(DecodeBmp(MakeBitmap(huge), image, whyNot));
     TBitmapSpec shortRows{5, 3, 24, 0, 40, {}, {}, std::vector<uint8_t>(20)};
