@@ -408,12 +408,11 @@ public:
         Raw(data);
     }
     void Colour(uint32_t colour) {
-        for (int i = 0; i < StandardColourCount; ++i) {
-            if (ColourNames[i].Colour == colour) {
-                Byte(vaIdent);
-                ShortString(ColourNames[i].Name);
-                return;
-            }
+        std::string name;
+        if (StandardColourName(colour, name)) {
+            Byte(vaIdent);
+            ShortString(name);
+            return;
         }
         Integer(static_cast<int32_t>(colour));
     }
@@ -451,6 +450,16 @@ bool ColourFromIdentifier(const std::string& name, uint32_t& colour) {
     for (const TColourName& entry : ColourNames) {
         if (name == entry.Name) {
             colour = entry.Colour;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool StandardColourName(uint32_t colour, std::string& name) {
+    for (int i = 0; i < StandardColourCount; ++i) {
+        if (ColourNames[i].Colour == colour) {
+            name = ColourNames[i].Name;
             return true;
         }
     }

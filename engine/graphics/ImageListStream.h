@@ -26,4 +26,8 @@ std::vector<uint8_t> WriteImageListStream(const TImageListCollection& items);
 // not a colour name.
 bool ColourFromIdentifier(const std::string& name, uint32_t& colour);
 
+// The identifier of one of the sixteen standard colours ("clFuchsia" for 0xFF00FF), as the
+// stream writes them; false for any other colour.
+bool StandardColourName(uint32_t colour, std::string& name);
+
 } // namespace tw

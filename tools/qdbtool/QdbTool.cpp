@@ -5,10 +5,10 @@
 #include "datastore/StrataformError.h"
 #include "datastore/StrataformFileData.h"
 #include "datastore/StrataformWriter.h"
+#include "tools/qdbtool/FileBytes.h"
+#include "tools/qdbtool/QdbUnpack.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 namespace tw {
@@ -17,7 +17,9 @@ namespace {
 
 constexpr const char* Usage = "usage: qdbtool list FILE\n"
                               "       qdbtool extract FILE NAME OUT\n"
-                              "       qdbtool pack OUT NAME=FILE...\n";
+                              "       qdbtool pack OUT NAME=FILE...\n"
+                              "       qdbtool unpack FILE FOLDER\n"
+                              "       qdbtool repack FOLDER OUT\n";
 
 // The width of FileName in a packed table: room for every name, and never less than this.
 constexpr size_t PackedNameWidth = 32;
@@ -47,12 +49,6 @@ std::string Describe(const TDSFileValue& value) {
     if (const auto* i = std::get_if<int64_t>(&value)) return std::to_string(*i);
     if (const auto* s = std::get_if<std::string>(&value)) return "\"" + *s + "\"";
     return std::to_string(std::get<std::vector<uint8_t>>(value).size()) + " bytes";
-}
-
-std::vector<uint8_t> ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw EStrataformError("cannot read \"" + path + "\"");
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 int List(const std::string& path, std::ostream& out, std::ostream& err) {
@@ -114,15 +110,9 @@ int Pack(const std::string& outPath, const std::vector<std::string>& pairs, std:
         if (equals == std::string::npos || equals == 0 || equals + 1 == pair.size())
             throw EStrataformError("\"" + pair + "\" is not NAME=FILE");
         const std::string name = pair.substr(0, equals);
-        if (name.back() == ' ')
-            throw EStrataformError("name \"" + name + "\" ends with a space, which reads back cut");
-        // Names are found ignoring letter case, so two that differ only in case would shadow.
-        std::string folded = name;
-        for (char& c : folded)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (!names.insert(folded).second) throw EStrataformError("name \"" + name + "\" is given twice");
+        CheckRecordName(name, names);
         width = std::max(width, name.size());
-        table.Records.push_back({name, DeflateFileData(ReadFile(pair.substr(equals + 1)))});
+        table.Records.push_back({name, DeflateFileData(ReadFileBytes(pair.substr(equals + 1)))});
     }
     if (width > 255) throw EStrataformError("a name is longer than 255 bytes");
     table.Fields[0].Width = static_cast<uint8_t>(width);
@@ -139,6 +129,14 @@ int RunQdbTool(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (command == "list" && args.size() == 2) return List(args[1], out, err);
         if (command == "extract" && args.size() == 4) return Extract(args[1], args[2], args[3], out, err);
         if (command == "pack" && args.size() >= 3) return Pack(args[1], {args.begin() + 2, args.end()}, out);
+        if (command == "unpack" && args.size() == 3) {
+            Unpack(args[1], args[2], out, err);
+            return 0;
+        }
+        if (command == "repack" && args.size() == 3) {
+            Repack(args[1], args[2], out);
+            return 0;
+        }
     } catch (const std::exception& failure) {
         err << "qdbtool: " << failure.what() << "\n";
         return 1;

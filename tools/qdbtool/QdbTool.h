@@ -5,6 +5,8 @@
 //                                      whose FileName is NAME (letter case ignored), first table
 //   qdbtool pack OUT NAME=FILE...      a database with one table of FileName/FileData records,
 //                                      each FILE deflated with its 4-byte length in front
+//   qdbtool unpack FILE FOLDER         every image list as a folder of pictures and a text file
+//   qdbtool repack FOLDER OUT          the data file again from such a folder (QdbUnpack.h)
 // Errors go to err, one line each; the result is 0 on success, 1 on an error, 2 on bad usage.
 
 #include <ostream>
