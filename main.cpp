@@ -1,7 +1,7 @@
 // Tarnwing's program entry: chooses the machine the game runs on, shows the main form and runs
 // the one loop until the form closes (by the menu's "Exit" or by closing the window).
 //
-//   tarnwing [--windowed] [--scale N] [--help] [--version]
+//   tarnwing [--windowed] [--scale N] [--data DIR] [--help] [--version]
 //   tarnwing --headless [--lag S] [--seed N] [--frames N] [--script FILE] [--dump-every N]
 //                       [--autoplay [--difficulty N] [--games N]]
 //
@@ -14,6 +14,7 @@
 #include "game/shell/uInput.h"
 #include "game/shell/uInterface.h"
 #include "platform/CommandLine.h"
+#include "platform/ProgramPaths.h"
 #include "platform/SystemClock.h"
 #include "platform/fonts/FreeTypeFonts.h"
 #include "platform/null/NullAudio.h"
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
         std::fputs(line.Output.c_str(), line.ToError ? stderr : stdout);
         return line.ExitCode;
     }
+    if (!line.Options.DataFolder.empty()) UseDataFolder(line.Options.DataFolder);
     const std::unique_ptr<TMachine> machine = ChooseMachine(line.Options);
     TfrmInterface form(machine->Backends);
     if (machine->Headless) return RunHeadless(form, *machine->Headless, *line.Options.Headless);

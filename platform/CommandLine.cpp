@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,13 @@ const std::vector<TValueOption>& ValueOptions() {
              HeadlessOf(o).Script = std::string(v);
              return !v.empty();
          }},
+        {"--data", "a folder",
+         [](std::string_view v, TProgramOptions& o) {
+             o.DataFolder = std::string(v);
+             std::error_code error;
+             return !v.empty() && std::filesystem::is_directory(o.DataFolder, error);
+         },
+         false},
     };
     return options;
 }
@@ -122,6 +130,8 @@ std::string HelpText() {
            "  --scale N    play in a window N times 640 x 480 pixels (N from 1 to " +
            std::to_string(MaxScale) +
            ")\n"
+           "  --data DIR   play with the GameData.qdb and FX folder in DIR, such as a mod\n"
+           "               repacked with qdbtool (see docs/modding.md)\n"
            "  --help       show this help and exit\n"
            "  --version    show the version and exit\n"
            "\n"

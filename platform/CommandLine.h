@@ -1,6 +1,6 @@
 #pragma once
 // The program's command line:
-//   tarnwing [--windowed] [--scale N] [--help] [--version]
+//   tarnwing [--windowed] [--scale N] [--data DIR] [--help] [--version]
 //   tarnwing --headless [--lag S] [--seed N] [--frames N] [--script FILE] [--dump-every N]
 //                       [--autoplay [--difficulty N] [--games N]]
 // The game keeps no settings, so these are all the choices a player has before it starts. The
@@ -29,6 +29,7 @@ struct TProgramOptions {
     bool Windowed = false;                    // a window instead of full screen
     int32_t Scale = 1;                        // the window's size in picture sizes (640 x 480)
     std::optional<THeadlessOptions> Headless; // set by --headless
+    std::string DataFolder;                   // --data: GameData.qdb and FX from here; empty: the game's own
 };
 
 struct TCommandLine {

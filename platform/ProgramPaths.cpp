@@ -20,6 +20,12 @@ bool HoldsGameData(const fs::path& folder) {
     return fs::is_regular_file(folder / "GameData.qdb", error);
 }
 
+// Set once by --data, before the game starts; empty otherwise.
+std::string& ChosenDataFolder() {
+    static std::string folder;
+    return folder;
+}
+
 } // namespace
 
 const std::string& ProgramFolder() {
@@ -33,8 +39,19 @@ const std::string& ProgramFolder() {
 }
 
 const std::string& DataFolder() {
+    if (!ChosenDataFolder().empty()) return ChosenDataFolder();
     static const std::string folder = FindDataFolder(ProgramFolder());
     return folder;
+}
+
+void UseDataFolder(const std::string& folder) {
+    if (folder.empty()) return ChosenDataFolder().clear();
+    std::error_code error;
+    const fs::path absolute = fs::absolute(folder, error);
+    ChosenDataFolder() = (error ? fs::path(folder) : absolute).lexically_normal().string();
+    // A trailing separator would double up where names are joined to the folder as text.
+    while (ChosenDataFolder().size() > 1 && ChosenDataFolder().back() == '/')
+        ChosenDataFolder().pop_back();
 }
 
 std::string FindDataFolder(const std::string& programFolder) {
@@ -54,6 +71,8 @@ std::string NativePath(const std::string& name) {
 std::string FindDataFile(const std::string& name) {
     const std::string path = NativePath(name);
     std::error_code error;
+    if (!ChosenDataFolder().empty() && !path.empty() && fs::path(path).is_relative())
+        return (fs::path(ChosenDataFolder()) / path).string();
     if (path.empty() || fs::exists(path, error)) return path;
     if (fs::path(path).is_relative()) {
         const std::string beside = (fs::path(DataFolder()) / path).string();

@@ -30,6 +30,8 @@ TEST(CommandLine, ScaleOpensAWindowOfThatSize) {
         EXPECT_EQ(line.Options.Windowed, c.Windowed);
         EXPECT_EQ(line.Options.Scale, c.Scale);
     }
+    EXPECT_EQ(Parse({"--data", "."}).Options.DataFolder, ".");
+    EXPECT_EQ(Parse({"--headless", "--frames", "1", "--data=.."}).Options.DataFolder, "..");
 }
 
 TEST(CommandLine, HelpAndVersionPrintAndEnd) {
@@ -97,6 +99,8 @@ TEST(CommandLine, MistakesAreNamedAndEndWithCodeTwo) {
         {{"--headless", "--frames", "5", "--seed", "4294967296"}, "--seed takes a whole number from 0"},
         {{"--headless", "--frames", "5", "--dump-every"}, "--dump-every needs a whole number above 0"},
         {{"--headless", "--script="}, "--script takes a file name, not ''"},
+        {{"--data", "no-such-folder"}, "--data takes a folder, not 'no-such-folder'"},
+        {{"--data"}, "--data needs a folder"},
     };
     for (const Case& c : cases) {
         const TCommandLine line = Parse(c.Args);

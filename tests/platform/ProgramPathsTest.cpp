@@ -43,6 +43,28 @@ TEST(ProgramPaths, AFolderNamedLikeTheDataFileIsNotTheData) {
     EXPECT_EQ(fs::path(FindDataFolder(root.File("bin"))), fs::path(root.File("share/tarnwing")));
 }
 
+TEST(ProgramPaths, AChosenDataFolderIsTheOnlyPlaceDataIsLookedFor) {
+    test::TempFolder mod;
+    test::TempFolder current;
+    const fs::path before = fs::current_path();
+    fs::current_path(current.Path());
+    // Found as given in the current folder without a choice, but not with one.
+    const std::string beside = current.Touch("tw-program-paths-probe.qdb");
+    EXPECT_EQ(FindDataFile("tw-program-paths-probe.qdb"), "tw-program-paths-probe.qdb");
+
+    UseDataFolder(mod.Path() + "/");
+    EXPECT_EQ(fs::path(DataFolder()), fs::path(mod.Path()));
+    EXPECT_EQ(DataFolder() + "\\FX\\FX_01.qdb", mod.Path() + "\\FX\\FX_01.qdb"); // joined as the songs are
+    EXPECT_EQ(FindDataFile("FX\\FX_04.qdb"), mod.File("FX/FX_04.qdb"));
+    EXPECT_EQ(FindDataFile("tw-program-paths-probe.qdb"), mod.File("tw-program-paths-probe.qdb"));
+    EXPECT_EQ(FindDataFile(beside), beside); // a whole path stays as it is
+
+    UseDataFolder("");
+    EXPECT_EQ(DataFolder(), FindDataFolder(ProgramFolder()));
+    EXPECT_EQ(FindDataFile("tw-program-paths-probe.qdb"), "tw-program-paths-probe.qdb");
+    fs::current_path(before);
+}
+
 TEST(ProgramPaths, WindowsNamesOpenWithNativeSeparators) {
     EXPECT_EQ(NativePath("FX\\FX_04.qdb"), "FX/FX_04.qdb");
     EXPECT_EQ(FindDataFile("no-such-folder\\FX_99.qdb"), "no-such-folder/FX_99.qdb");
