@@ -1,6 +1,7 @@
-// Windows bitmap files of a 6 x 3 picture in every layout the decoder reads: 1, 4 and 8 bits
-// with a palette, core and longer headers, top-down rows, 8- and 4-bit run-length encoding,
-// 16 bits plain and with masks, 24 and 32 bits, 32 bits with an alpha mask.
+// Windows bitmap files of a 6 x 3 picture in every layout the decoder reads: 1, 2, 4 and 8 bits
+// with a palette, core, OS/2 2.x and longer headers, top-down rows, 8-, 4- and 24-bit
+// run-length encoding, 16 bits plain and with masks, 24 and 32 bits, 32 bits with an alpha
+// mask and with channels of 10 and 11 bits.
 
 #include "fuzz/seeds/Seeds.h"
 
@@ -31,7 +32,7 @@ uint32_t Colour(int32_t x, int32_t y) {
 struct TBitmap {
     uint32_t Bits = 24;
     uint32_t Compression = 0;
-    uint32_t InfoSize = 40; // 12: core header; 108: masks inside the header
+    uint32_t InfoSize = 40; // 12: core header; 16 to 64: OS/2 2.x; 108: masks inside the header
     bool TopDown = false;
     uint32_t PaletteSize = 0;
     std::vector<uint32_t> Masks;
@@ -61,7 +62,7 @@ std::vector<uint8_t> Encode(const TBitmap& b) {
     }
     for (uint32_t mask : b.Masks) // inside a longer header, or right after a 40-byte one
         Put(info, mask, 4);
-    if (b.InfoSize > 40) info.resize(b.InfoSize, 0);
+    if (b.InfoSize != 12 && b.InfoSize != 40) info.resize(b.InfoSize, 0); // cut or padded to its size
     for (uint32_t i = 0; i < b.PaletteSize; ++i)
         Put(info, Colour(static_cast<int32_t>(i), 0), b.InfoSize == 12 ? 3 : 4); // colours 0..4 in order
     std::vector<uint8_t> file = {'B', 'M'};
@@ -89,7 +90,7 @@ std::vector<uint8_t> Packed(uint32_t bits, bool topDown = false) {
         uint32_t acc = 0;
         uint32_t filled = 0;
         for (int32_t x = 0; x < Width; ++x) {
-            acc = (acc << bits) | (bits == 1 ? Index(x, y) & 1 : Index(x, y));
+            acc = (acc << bits) | (Index(x, y) & ((1u << bits) - 1));
             filled += bits;
             if (filled == 8) {
                 out.push_back(static_cast<uint8_t>(acc));
@@ -98,6 +99,11 @@ std::vector<uint8_t> Packed(uint32_t bits, bool topDown = false) {
         }
         if (filled) out.push_back(static_cast<uint8_t>(acc << (8 - filled)));
     });
+}
+
+// Blue, green and red bytes of a colour.
+void PutBgr(std::vector<uint8_t>& out, uint32_t colour) {
+    Put(out, colour, 3);
 }
 
 std::vector<uint8_t> Direct(int bytes, const std::function<uint32_t(uint32_t)>& encode) {
@@ -112,6 +118,31 @@ uint32_t To555(uint32_t c) {
 }
 uint32_t To565(uint32_t c) {
     return ((c >> 19) & 0x1F) << 11 | ((c >> 10) & 0x3F) << 5 | ((c >> 3) & 0x1F);
+}
+// 10 bits each for red, green and blue, 2 for alpha (half opaque).
+uint32_t To1010102(uint32_t c) {
+    return 2u << 30 | ((c >> 16) & 0xFF) << 22 | ((c >> 8) & 0xFF) << 12 | (c & 0xFF) << 2;
+}
+// 11 bits of red and green, 10 of blue.
+uint32_t To111110(uint32_t c) {
+    return ((c >> 16) & 0xFF) << 24 | ((c >> 8) & 0xFF) << 13 | (c & 0xFF) << 2;
+}
+
+// OS/2's 24-bit run-length encoding: the bottom row as an absolute run, the middle row as runs
+// of one pixel each, and on the top row a run of two, a move right and the end of the bitmap.
+std::vector<uint8_t> Rle24() {
+    std::vector<uint8_t> out = {0, Width};
+    for (int32_t x = 0; x < Width; ++x)
+        PutBgr(out, Colour(x, Height - 1));
+    out.insert(out.end(), {0, 0});
+    for (int32_t x = 0; x < Width; ++x) {
+        out.push_back(1);
+        PutBgr(out, Colour(x, 1));
+    }
+    out.insert(out.end(), {0, 0, 2});
+    PutBgr(out, Colour(0, 0));
+    out.insert(out.end(), {0, 2, 1, 0, 0, 1});
+    return out;
 }
 
 } // namespace
@@ -141,6 +172,13 @@ void WriteBmpSeeds(const std::filesystem::path& folder) {
         {"bits32.bmp", {32, 0, 40, false, 0, {}, Direct(4, [](uint32_t c) { return c; })}},
         {"bits32-alpha.bmp", {32, 3, 108, false, 0, alphaMasks, Direct(4, translucent)}},
         {"bits32-alpha-fields.bmp", {32, 6, 40, false, 0, alphaMasks, Direct(4, translucent)}},
+        {"bits2.bmp", {2, 0, 40, false, 4, {}, Packed(2)}},
+        {"os2-short-header-bits8.bmp", {8, 0, 16, false, 5, {}, Packed(8)}},
+        {"os2-rle24.bmp", {24, 4, 64, false, 0, {}, Rle24()}},
+        {"bits32-fields-10-10-10-2.bmp",
+         {32, 3, 108, false, 0, {0x3FF00000, 0x000FFC00, 0x000003FF, 0xC0000000}, Direct(4, To1010102)}},
+        {"bits32-fields-11-11-10.bmp",
+         {32, 3, 40, false, 0, {0xFFE00000, 0x001FFC00, 0x000003FF}, Direct(4, To111110)}},
     };
     for (const auto& [name, bitmap] : files)
         Save(folder / name, Encode(bitmap));

@@ -29,5 +29,6 @@ int main(int argc, char** argv) {
     WriteBmpSeeds(root / "bmp_decode");
     WritePngSeeds(root / "png_decode");
     WriteImageListSeeds(root / "image_list_stream");
+    WriteUnpackedTextSeeds(root / "image_list_text");
     return 0;
 }

@@ -1,10 +1,11 @@
-// PNG files in the colour types and depths libpng writes (grey, grey with alpha, RGB, RGBA,
-// 16-bit, palette, interlaced), and image-list streams holding PNG and bitmap pictures.
+// PNG files in every colour type and depth (1 to 16 bits), interlaced or not, with tRNS and
+// gAMA chunks, and image-list streams holding PNG and bitmap pictures.
 
 #include "engine/graphics/PngCodec.h"
 #include "engine/graphics/VantaImageList.h"
 #include "fuzz/seeds/Seeds.h"
 
+#include <algorithm>
 #include <cstring>
 #include <png.h>
 #include <string>
@@ -44,14 +45,24 @@ std::vector<uint8_t> Simple(uint32_t format, const void* buffer, const void* col
     return bytes;
 }
 
-// An interlaced 8-bit RGB file, through libpng's full writer.
-std::vector<uint8_t> Interlaced() {
+// A file of any colour type and depth through libpng's full writer: the samples count up from
+// `seed` (packed for depths below 8), with a palette, tRNS and gAMA when asked for.
+struct TFullPng {
+    int Depth = 8;
+    int ColourType = PNG_COLOR_TYPE_RGB;
+    bool Interlaced = false;
+    int PaletteSize = 0;  // palette entries, for the palette type
+    int Transparent = -1; // palette: tRNS entries; grey and RGB: a tRNS sample of this value
+    double Gamma = 0;     // a gAMA chunk when not 0
+};
+
+std::vector<uint8_t> FullPng(const TFullPng& spec, uint32_t seed = 0) {
     std::vector<uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        throw std::runtime_error("libpng could not write the interlaced seed");
+        throw std::runtime_error("libpng could not write a seed");
     }
     png_set_write_fn(
         png, &out,
@@ -60,15 +71,41 @@ std::vector<uint8_t> Interlaced() {
             sink->insert(sink->end(), data, data + length);
         },
         nullptr);
-    png_set_IHDR(png, info, Width, Height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_ADAM7,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, Width, Height, spec.Depth, spec.ColourType,
+                 spec.Interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_color> palette;
+    for (int i = 0; i < spec.PaletteSize; ++i)
+        palette.push_back({static_cast<png_byte>(i * 40), static_cast<png_byte>(255 - i * 30), 0x55});
+    if (!palette.empty()) png_set_PLTE(png, info, palette.data(), spec.PaletteSize);
+    std::vector<png_byte> alphas(std::max(spec.Transparent, 0));
+    for (size_t i = 0; i < alphas.size(); ++i)
+        alphas[i] = static_cast<png_byte>(i * 100);
+    png_color_16 key{};
+    key.gray = key.red = key.green = key.blue = static_cast<png_uint_16>(std::max(spec.Transparent, 0));
+    if (spec.Transparent >= 0)
+        png_set_tRNS(png, info, alphas.empty() ? nullptr : alphas.data(), static_cast<int>(alphas.size()),
+                     &key);
+    if (spec.Gamma > 0) png_set_gAMA(png, info, spec.Gamma);
     png_write_info(png, info);
+    png_set_packing(png); // one sample a byte below 8 bits, as the rows below hold them
+    if (spec.Depth == 16) png_set_swap(png);
+    const int channels = spec.ColourType == PNG_COLOR_TYPE_RGB_ALPHA ? 4
+                         : spec.ColourType == PNG_COLOR_TYPE_RGB     ? 3
+                         : spec.ColourType == PNG_COLOR_TYPE_GA      ? 2
+                                                                     : 1;
+    const uint32_t top =
+        spec.ColourType == PNG_COLOR_TYPE_PALETTE ? spec.PaletteSize - 1 : (1u << spec.Depth) - 1;
+    const size_t sampleBytes = spec.Depth == 16 ? 2 : 1;
+    std::vector<uint8_t> row(Width * channels * sampleBytes);
     const int passes = png_set_interlace_handling(png);
-    std::vector<uint8_t> row(3 * Width);
     for (int pass = 0; pass < passes; ++pass) {
         for (uint32_t y = 0; y < Height; ++y) {
-            for (uint32_t x = 0; x < 3 * Width; ++x)
-                row[x] = static_cast<uint8_t>(x * 17 + y * 40);
+            for (size_t i = 0; i < Width * channels; ++i) {
+                const uint32_t sample = (seed + i * 7919 + y * 104729) % (top + 1);
+                row[i * sampleBytes] = static_cast<uint8_t>(sample);
+                if (sampleBytes == 2) row[i * 2 + 1] = static_cast<uint8_t>(sample >> 8);
+            }
             png_write_row(png, row.data());
         }
     }
@@ -101,7 +138,19 @@ void WritePngSeeds(const std::filesystem::path& folder) {
     Save(folder / "grey-alpha.png", Simple(PNG_FORMAT_GA, grey.data()));
     Save(folder / "deep.png", Simple(PNG_FORMAT_LINEAR_RGB_ALPHA, deep.data()));
     Save(folder / "palette.png", Simple(PNG_FORMAT_RGB_COLORMAP, indices.data(), palette, 4));
-    Save(folder / "interlaced.png", Interlaced());
+    Save(folder / "interlaced.png", FullPng({8, PNG_COLOR_TYPE_RGB, true}));
+    // Layouts other programs write: every depth, tRNS of each kind, gAMA, 16 bits interlaced.
+    Save(folder / "grey1.png", FullPng({1, PNG_COLOR_TYPE_GRAY}));
+    Save(folder / "grey2-trns.png", FullPng({2, PNG_COLOR_TYPE_GRAY, false, 0, 1}));
+    Save(folder / "grey4-interlaced.png", FullPng({4, PNG_COLOR_TYPE_GRAY, true}));
+    Save(folder / "grey16-trns.png", FullPng({16, PNG_COLOR_TYPE_GRAY, false, 0, 300}));
+    Save(folder / "palette2-trns.png", FullPng({2, PNG_COLOR_TYPE_PALETTE, false, 4, 2}));
+    Save(folder / "palette4-interlaced.png", FullPng({4, PNG_COLOR_TYPE_PALETTE, true, 7, 3}));
+    Save(folder / "rgb8-trns-gamma.png", FullPng({8, PNG_COLOR_TYPE_RGB, false, 0, 9, 1.0}));
+    Save(folder / "rgb16-trns.png", FullPng({16, PNG_COLOR_TYPE_RGB, false, 0, 5000}));
+    Save(folder / "grey-alpha16-interlaced.png", FullPng({16, PNG_COLOR_TYPE_GA, true}));
+    Save(folder / "rgba16-interlaced-gamma.png",
+         FullPng({16, PNG_COLOR_TYPE_RGB_ALPHA, true, 0, -1, 0.45455}));
 }
 
 void WriteImageListSeeds(const std::filesystem::path& folder) {
