@@ -29,7 +29,7 @@ std::string WriteUnpackIndex(const std::string& about, const TUnpackIndex& index
                        "# again with: qdbtool repack FOLDER OUT.qdb (see docs/modding.md).\n"
                        "\n[data]\n";
     text += std::string("Kind = ") + (index.Database ? "database" : "table") + "\n";
-    if (index.Database) text += "Table = " + QuotedText(index.Table) + "\n";
+    text += "Table = " + QuotedText(index.Table) + "\n";
     text += "NameWidth = " + std::to_string(index.NameWidth) + "\n";
     for (const TUnpackedRecord& record : index.Records) {
         text += "\n[record]\nName = " + QuotedText(record.Name) + "\n";

@@ -3,8 +3,8 @@
 // besides its records' contents, and its records in file order.
 //
 //   [data]
-//   Kind = database          (or table: a file of one table, named after the file)
-//   Table = "GameData"
+//   Kind = database          (or table: a file of one table)
+//   Table = "GameData"       (the table's name; a table file's is its file name and not stored)
 //   NameWidth = 32           (the width of the FileName field)
 //
 //   [record]

@@ -43,24 +43,28 @@ def chunk(kind, data):
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
 
+def packed(values, bits):
+    """Values of 1, 2, 4 or 8 bits packed into bytes, the first in the highest bits (PNG rows and
+    bitmap rows alike), the last byte filled up with zero bits."""
+    out = bytearray()
+    acc, filled = 0, 0
+    for v in values:
+        acc, filled = (acc << bits) | v, filled + bits
+        if filled == 8:
+            out.append(acc)
+            acc, filled = 0, 0
+    if filled:
+        out.append(acc << (8 - filled))
+    return bytes(out)
+
+
 def pack_row(samples, depth, sub_step):
     """One scanline: the filter byte, then the samples packed at `depth` bits; with a sub_step,
     each byte filtered as its difference to the byte of the pixel before (filter type Sub)."""
     if depth == 16:
         raw = b"".join(struct.pack(">H", s) for s in samples)
-    elif depth == 8:
-        raw = bytes(samples)
     else:
-        raw = bytearray()
-        acc, filled = 0, 0
-        for s in samples:
-            acc, filled = (acc << depth) | s, filled + depth
-            if filled == 8:
-                raw.append(acc)
-                acc, filled = 0, 0
-        if filled:
-            raw.append(acc << (8 - filled))
-        raw = bytes(raw)
+        raw = packed(samples, depth)
     if not sub_step:
         return b"\0" + raw
     return b"\1" + bytes((raw[i] - (raw[i - sub_step] if i >= sub_step else 0)) & 0xFF for i in range(len(raw)))
@@ -263,19 +267,6 @@ def padded(row):
     return row + bytes(-len(row) % 4)
 
 
-def packed_indices(row, bits):
-    out = bytearray()
-    acc, filled = 0, 0
-    for i in row:
-        acc, filled = (acc << bits) | i, filled + bits
-        if filled == 8:
-            out.append(acc)
-            acc, filled = 0, 0
-    if filled:
-        out.append(acc << (8 - filled))
-    return bytes(out)
-
-
 def bmp_cases():
     w, h = 7, 5
     cases = {}
@@ -289,10 +280,10 @@ def bmp_cases():
         return [[(*colours[i], 255) for i in row] for row in rows]
 
     # 2 bits per pixel, bottom-up and top-down.
-    rows = b"".join(padded(packed_indices(indices[y], 2)) for y in reversed(range(h)))
+    rows = b"".join(padded(packed(indices[y], 2)) for y in reversed(range(h)))
     cases["bits2"] = (bmp_file(info_header(40, w, h, 2, colours=4), palette_bytes(palette4), rows),
                       with_palette(palette4, indices))
-    rows = b"".join(padded(packed_indices(indices[y], 2)) for y in range(h))
+    rows = b"".join(padded(packed(indices[y], 2)) for y in range(h))
     cases["bits2-topdown"] = (bmp_file(info_header(40, w, -h, 2), palette_bytes(palette4), rows),
                               with_palette(palette4, indices))
 

@@ -9,12 +9,12 @@
 #include "engine/graphics/PngCodec.h"
 #include "engine/graphics/VantaImageList.h"
 #include "tests/platform/null/TempFolder.h"
+#include "tools/qdbtool/FileBytes.h"
 #include "tools/qdbtool/QdbTool.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <sstream>
 
 namespace tw {
@@ -23,8 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<uint8_t> ReadBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return fs::exists(path) ? ReadFileBytes(path) : std::vector<uint8_t>();
 }
 
 std::string ReadText(const fs::path& path) {
@@ -42,11 +41,10 @@ TPixelImage Solid(int32_t width, int32_t height, uint32_t argb) {
 
 // A 2 x 1 bitmap of 24 bits: blue, then red.
 std::vector<uint8_t> SmallBitmap() {
-    std::vector<uint8_t> file = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0,
-                                 2,   0,   0,  0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0,  0, 8, 0,
-                                 0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0};
-    file.insert(file.end(), {255, 0, 0, 0, 0, 255, 0, 0});
-    return file;
+    return {'B', 'M', 62, 0, 0, 0,   0, 0, 0, 0, 54, 0, 0, 0,                    // file header
+            40,  0,   0,  0, 2, 0,   0, 0, 1, 0, 0,  0, 1, 0, 24, 0, 0, 0, 0, 0, // info header
+            8,   0,   0,  0, 0, 0,   0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, //
+            255, 0,   0,  0, 0, 255, 0, 0};                                      // the row, padded
 }
 
 std::vector<uint8_t> ListStream() {

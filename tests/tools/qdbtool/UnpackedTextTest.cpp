@@ -74,14 +74,16 @@ TEST(UnpackedText, MistakesNameTheirLine) {
         {"[image]\n", "line 1: unknown section [image]"},
         {"[item\n", "line 1: a section is written [name]"},
     };
-    for (const Case& c : lists) {
+    const auto refused = [](const auto& read, const Case& c) {
         try {
-            ReadImageListText(c.Text);
+            read(c.Text);
             ADD_FAILURE() << "read: " << c.Text;
         } catch (const ETextMistake& mistake) {
             EXPECT_NE(std::string(mistake.what()).find(c.Message), std::string::npos) << mistake.what();
         }
-    }
+    };
+    for (const Case& c : lists)
+        refused(ReadImageListText, c);
     const Case indexes[] = {
         {"[record]\nName = \"A\"\nList = \"A\"\n", "must start with a [data] section"},
         {"[data]\nKind = archive\n", "line 2: Kind is database or table"},
@@ -91,14 +93,8 @@ TEST(UnpackedText, MistakesNameTheirLine) {
         {"[data]\n[record]\nName = \"A\"\nList = \"..\"\n",
          "line 4: List names a file or folder in this folder"},
     };
-    for (const Case& c : indexes) {
-        try {
-            ReadUnpackIndex(c.Text);
-            ADD_FAILURE() << "read: " << c.Text;
-        } catch (const ETextMistake& mistake) {
-            EXPECT_NE(std::string(mistake.what()).find(c.Message), std::string::npos) << mistake.what();
-        }
-    }
+    for (const Case& c : indexes)
+        refused(ReadUnpackIndex, c);
 }
 
 } // namespace
