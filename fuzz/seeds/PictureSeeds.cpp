@@ -56,7 +56,7 @@ struct TFullPng {
     double Gamma = 0;     // a gAMA chunk when not 0
 };
 
-std::vector<uint8_t> FullPng(const TFullPng& spec, uint32_t seed = 0) {
+std::vector<uint8_t> FullPng(const TFullPng& layout, uint32_t seed = 0) {
     std::vector<uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -71,32 +71,32 @@ std::vector<uint8_t> FullPng(const TFullPng& spec, uint32_t seed = 0) {
             sink->insert(sink->end(), data, data + length);
         },
         nullptr);
-    png_set_IHDR(png, info, Width, Height, spec.Depth, spec.ColourType,
-                 spec.Interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+    png_set_IHDR(png, info, Width, Height, layout.Depth, layout.ColourType,
+                 layout.Interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     std::vector<png_color> palette;
-    for (int i = 0; i < spec.PaletteSize; ++i)
+    for (int i = 0; i < layout.PaletteSize; ++i)
         palette.push_back({static_cast<png_byte>(i * 40), static_cast<png_byte>(255 - i * 30), 0x55});
-    if (!palette.empty()) png_set_PLTE(png, info, palette.data(), spec.PaletteSize);
-    std::vector<png_byte> alphas(std::max(spec.Transparent, 0));
+    if (!palette.empty()) png_set_PLTE(png, info, palette.data(), layout.PaletteSize);
+    std::vector<png_byte> alphas(std::max(layout.Transparent, 0));
     for (size_t i = 0; i < alphas.size(); ++i)
         alphas[i] = static_cast<png_byte>(i * 100);
     png_color_16 key{};
-    key.gray = key.red = key.green = key.blue = static_cast<png_uint_16>(std::max(spec.Transparent, 0));
-    if (spec.Transparent >= 0)
+    key.gray = key.red = key.green = key.blue = static_cast<png_uint_16>(std::max(layout.Transparent, 0));
+    if (layout.Transparent >= 0)
         png_set_tRNS(png, info, alphas.empty() ? nullptr : alphas.data(), static_cast<int>(alphas.size()),
                      &key);
-    if (spec.Gamma > 0) png_set_gAMA(png, info, spec.Gamma);
+    if (layout.Gamma > 0) png_set_gAMA(png, info, layout.Gamma);
     png_write_info(png, info);
     png_set_packing(png); // one sample a byte below 8 bits, as the rows below hold them
-    if (spec.Depth == 16) png_set_swap(png);
-    const int channels = spec.ColourType == PNG_COLOR_TYPE_RGB_ALPHA ? 4
-                         : spec.ColourType == PNG_COLOR_TYPE_RGB     ? 3
-                         : spec.ColourType == PNG_COLOR_TYPE_GA      ? 2
-                                                                     : 1;
+    if (layout.Depth == 16) png_set_swap(png);
+    const int channels = layout.ColourType == PNG_COLOR_TYPE_RGB_ALPHA ? 4
+                         : layout.ColourType == PNG_COLOR_TYPE_RGB     ? 3
+                         : layout.ColourType == PNG_COLOR_TYPE_GA      ? 2
+                                                                       : 1;
     const uint32_t top =
-        spec.ColourType == PNG_COLOR_TYPE_PALETTE ? spec.PaletteSize - 1 : (1u << spec.Depth) - 1;
-    const size_t sampleBytes = spec.Depth == 16 ? 2 : 1;
+        layout.ColourType == PNG_COLOR_TYPE_PALETTE ? layout.PaletteSize - 1 : (1u << layout.Depth) - 1;
+    const size_t sampleBytes = layout.Depth == 16 ? 2 : 1;
     std::vector<uint8_t> row(Width * channels * sampleBytes);
     const int passes = png_set_interlace_handling(png);
     for (int pass = 0; pass < passes; ++pass) {

@@ -44,7 +44,7 @@ bool IsPlainFileName(const std::string& name) {
 }
 
 std::string WriteImageListText(const std::string& about, const std::vector<TImageListEntry>& entries) {
-    std::string text = "# " + about + "\n" +
+    std::string text = CommentLine(about) +
                        "# One [item] per picture, in the order the game numbers them. Picture is a PNG or\n"
                        "# bitmap file in this folder; TileWidth and TileHeight are the cell size in pixels\n"
                        "# (0: the whole picture); TransparentColor (a name such as clFuchsia, #RRGGBB or a\n"

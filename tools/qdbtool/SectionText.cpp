@@ -127,6 +127,13 @@ std::string QuotedText(std::string_view text) {
     return out + "\"";
 }
 
+std::string CommentLine(std::string_view text) {
+    std::string line = "# ";
+    for (const char c : text)
+        line += c == '\n' || c == '\r' ? ' ' : c;
+    return line + "\n";
+}
+
 const TTextValue* TSectionReader::Find(const std::string& key) const {
     for (const TTextValue& value : section_.Values) {
         if (value.Key == key) return &value;

@@ -45,6 +45,9 @@ std::vector<TTextSection> ParseSectionText(std::string_view text);
 // escaped, so that it reads back exactly.
 std::string QuotedText(std::string_view text);
 
+// "# " and the text as one comment line: line breaks in it become spaces.
+std::string CommentLine(std::string_view text);
+
 // Reads the values of one section by key; a key read with the wrong kind of value or left
 // unread (a misspelt one, say) raises ETextMistake naming its line.
 class TSectionReader {

@@ -23,7 +23,7 @@ std::string PlainName(TSectionReader& record, const std::string& key) {
 } // namespace
 
 std::string WriteUnpackIndex(const std::string& about, const TUnpackIndex& index) {
-    std::string text = "# " + about + "\n" +
+    std::string text = CommentLine(about) +
                        "# Each [record] is one record of the data file, in its order: List names the\n"
                        "# folder of an image list, Content a file kept as it is. Build the data file\n"
                        "# again with: qdbtool repack FOLDER OUT.qdb (see docs/modding.md).\n"

@@ -19,7 +19,7 @@ TEST(UnpackedText, ListsAndIndexesReadBackAsWritten) {
         {"no picture", "", 1, 1, 0xFF00000F, false, ""}, // a system colour, kept as its number
         {"", "", 0, 0, 0, false, ""},
     };
-    const std::string text = WriteImageListText("about", entries);
+    const std::string text = WriteImageListText("about \"a\nlist\"", entries); // a name may hold a line break
     EXPECT_NE(text.find("TransparentColor = clFuchsia"), std::string::npos) << text;
     EXPECT_NE(text.find("TransparentColor = #563412"), std::string::npos) << text;
     EXPECT_EQ(ReadImageListText(text), entries);
