@@ -31,8 +31,9 @@ class PictureCorpus : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         folder_ = new test::TempFolder;
+        const auto quoted = [](const std::string& text) { return "'" + text + "'"; };
         const std::string command =
-            std::string(TW_PYTHON3) + " " + TW_PICTURE_CORPUS_SCRIPT + " " + folder_->Path();
+            quoted(TW_PYTHON3) + " " + quoted(TW_PICTURE_CORPUS_SCRIPT) + " " + quoted(folder_->Path());
         written_ = std::system(command.c_str()) == 0;
     }
     static void TearDownTestSuite() {
