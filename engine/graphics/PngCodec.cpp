@@ -80,6 +80,7 @@ bool ReadStoredPixels(TPngRead& read) {
     png_read_image(png, read.Rows.data());
     return true;
 }
+
 } // namespace
 
 bool IsPng(std::span<const uint8_t> data) {
