@@ -74,6 +74,8 @@ inline constexpr TShiftState ssCtrl = 4;
 struct KeyDownEvent {
     uint16_t Key = 0; // virtual-key code
     TShiftState Shift = 0;
+    uint8_t Code = 0;    // the key's place on the keyboard (KeyCodes.h); 0: the one Key names
+    bool Repeat = false; // sent again while the key is held
 };
 
 } // namespace tw

@@ -1,13 +1,13 @@
 #include "platform/ScreenshotFiles.h"
 
+#include "platform/UserFolders.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace tw {
 
@@ -17,12 +17,6 @@ namespace {
 
 // Shots of one second numbered beyond this give up: something else is filling the folder.
 constexpr int kMaxShotsPerSecond = 100;
-
-std::string HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
-    if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) return user->pw_dir;
-    return {};
-}
 
 bool IsFolder(const fs::path& path) {
     std::error_code error;
@@ -82,8 +76,7 @@ int WriteNewFile(const fs::path& path, std::span<const uint8_t> bytes) {
 
 std::optional<std::string> XdgPicturesFolder() {
     const std::string home = HomeFolder();
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    const fs::path config = configHome && *configHome ? fs::path(configHome) : fs::path(home) / ".config";
+    const fs::path config = ConfigHome();
     if (config.empty()) return std::nullopt;
     std::ifstream dirs(config / "user-dirs.dirs");
     std::optional<std::string> folder;

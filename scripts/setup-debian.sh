@@ -9,6 +9,7 @@ packages=(
   # runtime libraries
   libsdl2-dev libopenal-dev libsndfile1-dev libpng-dev zlib1g-dev
   libfreetype-dev libfontconfig-dev fonts-liberation fonts-dejavu-core
+  libinih-dev
   # asset generation (build time only)
   libcairo2-dev
   # tests and benchmarks

@@ -24,6 +24,8 @@ struct TGameBackends {
     std::function<std::unique_ptr<InputSystem>()> CreateInput;
     // The data file; empty for GameData.qdb where the program keeps its data.
     std::string GameDataFile;
+    // The player's settings file; empty for settings kept in memory alone.
+    std::string SettingsFile;
 };
 
 } // namespace tw

@@ -23,6 +23,7 @@ class TScenary;
 class TKxLevel;
 class TKxRidu;
 class TVantaAnimationList;
+struct TControlBindings;
 
 struct TGameWorld {
     TRandom Random;
@@ -37,6 +38,8 @@ struct TGameWorld {
     TScenary* GameScenary = nullptr;
     TKxLevel* GameLevel = nullptr;
     TKxRidu* GamePlayer = nullptr;
+    // The player's keys and pad buttons (the form's settings); none: the defaults.
+    const TControlBindings* Controls = nullptr;
 
     // The form's animation lists that the level and the enemies create sprites with.
     TVantaAnimationList* AnimSpriteEnemyShoot = nullptr;

@@ -13,8 +13,9 @@ constexpr uint32_t kBlack = 0xFF000000;
 } // namespace
 
 TfrmInterface::TfrmInterface(const TGameBackends& backends)
-    : TInterfaceComponents(backends), backends_(backends) {
+    : TInterfaceComponents(backends), Settings(backends.SettingsFile), backends_(backends) {
     DXTimer.OnTimer = [this](TVantaTimer&) { Errors.Run([this] { GameTurn(); }); };
+    World.Controls = &Settings.Values.Controls;
 }
 
 TfrmInterface::~TfrmInterface() {
@@ -35,6 +36,7 @@ void TfrmInterface::Close() {
     if (closed_) return;
     closed_ = true;
     DXTimer.SetEnabled(false);
+    SaveSettings();
     if (OnClose) OnClose();
 }
 
@@ -44,6 +46,8 @@ void TfrmInterface::FormShow() {
     World.Random.Randomize(static_cast<uint32_t>(backends_.FrameClock->Counter()));
     DXScreen.Initialize();
     DXScreen.SetDither(true);
+    // Told once there is a window to tell it in; the game starts either way.
+    if (!Settings.ReadMessage().empty()) Errors.Report(Settings.ReadMessage());
     GameData = std::make_unique<TStrataform>();
     World.GameData = GameData.get();
     OpenGameData(*GameData, backends_.GameDataFile.empty() ? GameDataPath() : backends_.GameDataFile);
@@ -56,8 +60,9 @@ void TfrmInterface::FormShow() {
     GameMusic = std::make_unique<TKxMusic>(MusicPlayer, SoundPlayer);
     GameMusic->OnError = [this](const std::string& message) { Errors.Report(message); };
     World.GameMusic = GameMusic.get();
-    GameMusic->SoundVolume = 100;
-    GameMusic->MusicVolume = 100;
+    GameMusic->SoundVolume = Settings.Values.SoundVolume;
+    GameMusic->MusicVolume = Settings.Values.MusicVolume;
+    if (GameMusic->SoundVolume != 100 || GameMusic->MusicVolume != 100) GameMusic->ApplyVolumes();
     DXTimer.SetEnabled(true);
 }
 

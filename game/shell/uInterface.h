@@ -9,7 +9,12 @@
 //
 // Its work is split by subject: start-up and asset loading (uInterfaceStart.cpp), the frame turn
 // and fades (uInterfaceTurn.cpp), the intro and menu frames (uInterfaceMenu.cpp), the keys and
-// cheat codes (uInterfaceKeys.cpp) and the HUD (uInterfaceHud.cpp).
+// cheat codes (uInterfaceKeys.cpp), the controls page (uInterfaceControls.cpp) and the HUD
+// (uInterfaceHud.cpp).
+//
+// The form also owns the player's settings (Settings): read as it is made, written again when
+// the player leaves the options or the controls page having changed something, and when the
+// form closes.
 
 #include "datastore/Strataform.h"
 #include "engine/input/InputForm.h"
@@ -23,6 +28,7 @@
 #include "game/shell/GameBackends.h"
 #include "game/shell/GameWorld.h"
 #include "game/shell/InterfaceComponents.h"
+#include "game/shell/SettingsFile.h"
 #include "game/shell/uSound.h"
 #include "game/shell/uTextDisplay.h"
 #include "platform/KeyEvents.h"
@@ -43,6 +49,7 @@ enum : uint8_t {
     mpInstructions = 1,
     mpOptions = 2,
     mpCredits = 3,
+    mpControls = 4, // "Set keys" on the options page: the keys and pad buttons of every action
     mpDifficulty = 5,
     mpStarting = 6,
     mpStart = 7,
@@ -65,6 +72,15 @@ public:
     // Handlers.
     void FormShow(); // once, when the window is first shown
     void FormKeyDown(uint16_t Key, TShiftState Shift);
+    // The same with what the platform knows of the key: the controls page binds the key at its
+    // place on the keyboard (Code), and ignores a held key's repeats.
+    void FormKeyDown(const KeyDownEvent& Key);
+    // A pad button went down (PadButtons.h). True when the form took it: bound on the controls
+    // page, or the pause button of a running game. The menus take the pad's buttons as keys.
+    bool FormPadButton(int32_t Button);
+    // Pauses a running game, as its pause key does (the window lost the focus); nothing
+    // otherwise.
+    void PauseGame();
     void FormKeyPress(char Key);
     void GameTurn(); // the frame timer's OnTimer
 
@@ -73,6 +89,7 @@ public:
     TApplicationErrors Errors{Caption};
 
     // Closing the form ends the program: the menu's "Exit" and closing the window both come here.
+    // Changed settings are saved first.
     void Close();
     bool Closed() const { return closed_; }
     std::function<void()> OnClose;
@@ -91,6 +108,12 @@ public:
     void MenuTurn();
     void DrawMenuPanel();
     void DrawHud();
+
+    // The player's settings: the volumes, the controls and the window. SaveSettings takes the
+    // volumes in use into them and writes them if anything changed, telling the player once
+    // when they cannot be written.
+    TSettingsFile Settings;
+    void SaveSettings();
 
     // Fields.
     float PrevWorldX = 0;
@@ -113,6 +136,22 @@ public:
     int32_t Difficulty = 0;
     std::string TypedKeys;
 
+    // The controls page: its lines (one per action, then "Reset to defaults" and "Back"), each
+    // action's texts (its title, key and pad button), and whether Enter on an action waits for
+    // the key or button to bind.
+    static constexpr int32_t ControlsResetLine = 7;
+    static constexpr int32_t ControlsBackLine = 8;
+    static constexpr int32_t ControlsLines = 9;
+    int32_t ControlsCursor = 0;
+    bool WaitingForBinding = false;
+    struct TControlsLine {
+        TKxText* Title = nullptr;
+        TKxText* Key = nullptr; // none on the last two lines
+        TKxText* Pad = nullptr;
+    };
+    std::array<TControlsLine, ControlsLines> ControlsTexts{};
+    TKxText* ControlsHeading = nullptr;
+
     // The program-wide objects the form makes; World refers to them.
     std::unique_ptr<TStrataform> GameData;
     std::unique_ptr<TKxTextDisplay> GameTexts;
@@ -133,8 +172,14 @@ private:
     void DrawUntexturedQuad(std::array<TVertex, 4>& quad);
     bool RestartAfterTheEnd(float lag);
     void Scroll(const TKxRidu& player, float lag);
-    void KeyInMenu(uint16_t key);
-    void KeyInGame(uint16_t key);
+    void KeyInMenu(const KeyDownEvent& key);
+    void KeyInGame(const KeyDownEvent& key);
+    void KeyInControls(const KeyDownEvent& key);
+    void SetControlsTexts();
+    void RemoveControlsTexts();
+    void DrawControlsPage();
+    void DrawPanel(float left, float top, float right, float bottom);
+    void AssignBoundKeys();
     void ChangeVolume(int32_t step);
     void Pause();
     void Resume(uint16_t key);

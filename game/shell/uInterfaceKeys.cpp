@@ -1,6 +1,7 @@
 // The form's keys: the menu and its pages, the pause, and the typed cheat codes.
 
 #include "game/player/uSpriteRidu.h"
+#include "game/shell/uInput.h"
 #include "game/shell/uInterface.h"
 
 #include <algorithm>
@@ -8,14 +9,29 @@
 
 namespace tw {
 
-void TfrmInterface::FormKeyDown(uint16_t Key, TShiftState) {
-    if (InMenu)
-        KeyInMenu(Key);
-    else
-        KeyInGame(Key);
+void TfrmInterface::FormKeyDown(uint16_t Key, TShiftState Shift) {
+    FormKeyDown(KeyDownEvent{Key, Shift});
 }
 
-void TfrmInterface::KeyInMenu(uint16_t key) {
+void TfrmInterface::FormKeyDown(const KeyDownEvent& Key) {
+    KeyDownEvent key = Key;
+    if (key.Code == 0) key.Code = static_cast<uint8_t>(VirtualKeyToKeyCode(key.Key));
+    if (!InMenu) {
+        KeyInGame(key);
+        return;
+    }
+    const uint8_t page = MenuPage;
+    KeyInMenu(key);
+    // Leaving the pages where settings change writes them (the way from one to the other too).
+    if ((page == mpOptions || page == mpControls) && MenuPage != page) SaveSettings();
+}
+
+void TfrmInterface::KeyInMenu(const KeyDownEvent& event) {
+    if (MenuPage == mpControls) {
+        KeyInControls(event);
+        return;
+    }
+    const uint16_t key = event.Key;
     if (key == vkEscape) MenuPage = mpMain; // from any page; on the starting page it cancels the start
     if (MenuPage == mpInstructions) {
         ++InstructionPage; // any key turns the page; after the second the menu returns
@@ -38,7 +54,12 @@ void TfrmInterface::KeyInMenu(uint16_t key) {
             break;
         }
         case mpOptions:
-            if (MenuCursor == 3) MenuPage = mpMain; // the keys are fixed; the volumes use left and right
+            if (MenuCursor == 0) {
+                MenuPage = mpControls;
+                ControlsCursor = 0;
+                WaitingForBinding = false;
+            }
+            if (MenuCursor == 3) MenuPage = mpMain; // the volumes use left and right
             break;
         case mpDifficulty:
             if (MenuCursor <= 2) {
@@ -64,11 +85,32 @@ void TfrmInterface::ChangeVolume(int32_t step) {
     if (MenuCursor == 1) GameMusic->PlaySound(0); // a sample of the new volume
 }
 
-void TfrmInterface::KeyInGame(uint16_t key) {
+void TfrmInterface::KeyInGame(const KeyDownEvent& key) {
+    // The pause key is the one the game's keyboard reads for it.
+    const int32_t pauseKey =
+        GameInput ? GameInput->Keyboard().Assigns[ActionStates[gaPause]] : Settings.Values.Controls.Keys[gaPause];
     if (SkipFrame)
-        Resume(key);
-    else if (key == vkEscape)
+        Resume(key.Key);
+    else if (key.Code == pauseKey)
         Pause();
+}
+
+void TfrmInterface::PauseGame() {
+    if (!InMenu && !SkipFrame) Pause();
+}
+
+bool TfrmInterface::FormPadButton(int32_t Button) {
+    if (InMenu && MenuPage == mpControls && WaitingForBinding) {
+        if (ControlsCursor < GameActionCount)
+            Settings.Values.Controls.BindPadButton(static_cast<TGameAction>(ControlsCursor), Button);
+        WaitingForBinding = false;
+        return true;
+    }
+    if (!InMenu && !SkipFrame && Button == Settings.Values.Controls.PadButtons[gaPause]) {
+        Pause();
+        return true;
+    }
+    return false;
 }
 
 void TfrmInterface::Pause() {

@@ -56,6 +56,7 @@ void TfrmInterface::MenuTurn() {
 }
 
 void TfrmInterface::SetPageTexts() {
+    if (MenuPage != mpControls) RemoveControlsTexts();
     std::array<std::string, 5> lines;
     std::string help = kHelp;
     switch (MenuPage) {
@@ -78,6 +79,11 @@ void TfrmInterface::SetPageTexts() {
         lines = {"Starting", "game...", "", "", ""};
         help.clear();
         break;
+    case mpControls:
+        for (TKxText* line : MenuTexts)
+            line->Text.clear();
+        SetControlsTexts(); // its own lines, and the help line
+        return;
     default:
         return;
     }
@@ -106,6 +112,9 @@ void TfrmInterface::DrawPage(float lag) {
     case mpCredits:
         DrawWholeImage(imgIntro, 5, 0, 0);
         break;
+    case mpControls:
+        DrawControlsPage();
+        break;
     case mpStarting:
         StartFade += lag;
         if (StartFade >= 2) {
@@ -122,15 +131,19 @@ void TfrmInterface::DrawPage(float lag) {
 
 void TfrmInterface::DrawMenuPanel() {
     DrawWholeImage(imgIntro, 2, 0, 0);
-    // A translucent panel behind the lines, light at two opposite corners and dark at the others.
-    constexpr uint32_t light = 0x7FFFFFFF;
-    constexpr uint32_t dark = 0x7F000000;
-    std::array<TVertex, 4> panel{TVertex{160, 187, 0, 1, light, 0, 0}, TVertex{479, 187, 0, 1, dark, 0, 0},
-                                 TVertex{479, 430, 0, 1, light, 0, 0}, TVertex{160, 430, 0, 1, dark, 0, 0}};
-    DrawUntexturedQuad(panel);
+    DrawPanel(160, 187, 479, 430);
     for (int32_t line = 0; line < 5; ++line)
         MenuTexts[line]->Color = line == MenuCursor ? kSelectedLine : kOtherLine;
     GameTexts->Draw(DXTimer.DeltaTime);
+}
+
+void TfrmInterface::DrawPanel(float left, float top, float right, float bottom) {
+    // A translucent panel behind the lines, light at two opposite corners and dark at the others.
+    constexpr uint32_t light = 0x7FFFFFFF;
+    constexpr uint32_t dark = 0x7F000000;
+    std::array<TVertex, 4> panel{TVertex{left, top, 0, 1, light, 0, 0}, TVertex{right, top, 0, 1, dark, 0, 0},
+                                 TVertex{right, bottom, 0, 1, light, 0, 0}, TVertex{left, bottom, 0, 1, dark, 0, 0}};
+    DrawUntexturedQuad(panel);
 }
 
 } // namespace tw

@@ -61,7 +61,7 @@ void TfrmInterface::StartGame() {
         InitImages(1);
         SetupAnimations();
         BuildDebugFont();
-        GameInput = CreateGameInput(this);
+        GameInput = CreateGameInput(this, Settings.Values.Controls);
         World.GameInput = GameInput.get();
         ShadowDevice = std::make_unique<TKXAutoShadowDevice>();
         ExplosionDevice = std::make_unique<TKxAutoExplosionDevice>(Sprites, &AnimExplosion);

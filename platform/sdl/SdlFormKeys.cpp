@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlFormKeys.h"
 
+#include "platform/sdl/SdlKeyMap.h"
+
 #include <array>
 
 namespace tw {
@@ -130,7 +132,7 @@ std::optional<KeyDownEvent> SdlKeyDown(const SDL_Event& event) {
     if (mod & KMOD_SHIFT) shift |= ssShift;
     if (mod & KMOD_ALT) shift |= ssAlt;
     if (mod & KMOD_CTRL) shift |= ssCtrl;
-    return KeyDownEvent{key, shift};
+    return KeyDownEvent{key, shift, SdlScancodeToKeyCode(event.key.keysym.scancode), event.key.repeat != 0};
 }
 
 std::string SdlKeyPresses(const SDL_Event& event) {

@@ -5,7 +5,7 @@
 // that types, SDL sends the key-down before the text, so the form sees the key-down first.
 //
 // Wiring, with an event listener:
-//   if (auto key = SdlKeyDown(event)) form.FormKeyDown(key->Key, key->Shift);
+//   if (auto key = SdlKeyDown(event)) form.FormKeyDown(*key);
 //   for (char c : SdlKeyPresses(event)) form.FormKeyPress(c);
 
 #include "platform/KeyEvents.h"
@@ -23,8 +23,8 @@ namespace tw {
 // Num Lock is off.
 uint16_t SdlVirtualKey(const SDL_Keysym& key);
 
-// A key-down event for SDL_KEYDOWN (repeats included); nothing for other events or keys
-// without a virtual-key code.
+// A key-down event for SDL_KEYDOWN (repeats included, and marked), with the key's device key
+// code; nothing for other events or keys without a virtual-key code.
 std::optional<KeyDownEvent> SdlKeyDown(const SDL_Event& event);
 
 // The characters an event types: the text of SDL_TEXTINPUT, the control characters of Enter,

@@ -49,20 +49,12 @@ DeviceRead SdlGamepad::Read(JoystickDeviceState& state) {
     if (!SDL_GameControllerGetAttached(pad_)) acquisition_.Lose();
     const DeviceRead check = acquisition_.Check();
     if (check != DeviceRead::Ok) return check;
-    const auto pressed = [this](SDL_GameControllerButton button) {
-        return SDL_GameControllerGetButton(pad_, button) != 0;
-    };
     TPadReading pad;
-    pad.DpadUp = pressed(SDL_CONTROLLER_BUTTON_DPAD_UP);
-    pad.DpadDown = pressed(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-    pad.DpadLeft = pressed(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    pad.DpadRight = pressed(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     pad.LeftX = SDL_GameControllerGetAxis(pad_, SDL_CONTROLLER_AXIS_LEFTX);
     pad.LeftY = SDL_GameControllerGetAxis(pad_, SDL_CONTROLLER_AXIS_LEFTY);
-    pad.A = pressed(SDL_CONTROLLER_BUTTON_A);
-    pad.B = pressed(SDL_CONTROLLER_BUTTON_B);
-    pad.X = pressed(SDL_CONTROLLER_BUTTON_X);
-    state = PadGameControls(pad);
+    for (int button = 0; button < PadButtonCount; ++button)
+        pad.Buttons[button] = SDL_GameControllerGetButton(pad_, static_cast<SDL_GameControllerButton>(button)) != 0;
+    state = PadRecord(pad);
     return DeviceRead::Ok;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A game pad that SDL knows (one in its game-controller database) read through SDL's
-// game-controller interface, as the game's controls (SdlPadMapping.h): whatever the make, the
-// d-pad and left stick steer, A jumps, B or X fires. An unplugged pad reads InputLost; the
+// game-controller interface (SdlPadMapping.h): whatever the make, the left stick is axes 0 and
+// 1 and each button reads in the slot of its place on the pad. An unplugged pad reads InputLost; the
 // program looks its pads up again when one is plugged in (TSdlGamepads).
 
 #include "platform/InputDevices.h"

@@ -48,8 +48,10 @@ TPadEvent TSdlPadEvents::Handle(const SDL_Event& event, TPadUse use) {
         result.Replugged = true; // pads and raw joysticks alike
         break;
     case SDL_CONTROLLERBUTTONDOWN:
-        if (pads_.contains(event.cbutton.which))
+        if (pads_.contains(event.cbutton.which)) {
             result.Key = PadFormKey(static_cast<SDL_GameControllerButton>(event.cbutton.button), use);
+            if (event.cbutton.button < PadButtonCount) result.Button = event.cbutton.button;
+        }
         break;
     default:
         break;

@@ -6,6 +6,7 @@
 // Wiring, with an event listener:
 //   const TPadEvent pad = pads.Handle(event, inMenusOrPaused ? TPadUse::Menus : TPadUse::Game);
 //   if (pad.Replugged) ...look up the game's pad again...
+//   if (pad.Button >= 0 && ...the game takes the button itself (its pause, a binding)...) return;
 //   if (pad.Key) form.FormKeyDown(pad.Key, 0);
 
 #include "platform/sdl/SdlPadMapping.h"
@@ -19,6 +20,7 @@ namespace tw {
 
 struct TPadEvent {
     uint16_t Key = 0;       // the form key a pad button typed (virtual-key code); 0 for none
+    int16_t Button = -1;    // the pad button that went down (PadButtons.h); -1 for none
     bool Replugged = false; // a controller was plugged in or pulled out
 };
 

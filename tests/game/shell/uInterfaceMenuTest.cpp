@@ -26,7 +26,7 @@ TEST(Menu, TheCursorWrapsAndEnterOpensEachPage) {
     };
     for (const Step& step :
          {Step{0, mpMain, mpDifficulty}, Step{3, mpDifficulty, mpMain}, Step{4, mpDifficulty, mpMain},
-          Step{2, mpMain, mpOptions}, Step{0, mpOptions, mpOptions}, Step{3, mpOptions, mpMain},
+          Step{2, mpMain, mpOptions}, Step{0, mpOptions, mpControls}, Step{3, mpOptions, mpMain},
           Step{3, mpMain, mpCredits}, Step{1, mpMain, mpInstructions}}) {
         form.MenuPage = step.PageBefore;
         form.MenuCursor = step.Cursor;

@@ -13,67 +13,43 @@
 namespace tw {
 namespace {
 
-TEST(SdlPadMapping, ButtonsTypeTheMenuKeysButOnlyStartPausesAGame) {
+TEST(SdlPadMapping, ButtonsTypeTheMenuKeysButNoneInAGame) {
     struct Case {
         SDL_GameControllerButton Button;
         uint16_t InMenus;
-        uint16_t InGame;
     };
     const Case cases[] = {
-        {SDL_CONTROLLER_BUTTON_DPAD_UP, vkUp, 0},
-        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, vkDown, 0},
-        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, vkLeft, 0}, // the volume lines of the options
-        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, vkRight, 0},
-        {SDL_CONTROLLER_BUTTON_A, vkReturn, 0}, // jumps in the game
-        {SDL_CONTROLLER_BUTTON_B, vkEscape, 0}, // fires in the game
-        {SDL_CONTROLLER_BUTTON_X, 0, 0},
-        {SDL_CONTROLLER_BUTTON_Y, 0, 0},
-        {SDL_CONTROLLER_BUTTON_START, vkEscape, vkEscape},
-        {SDL_CONTROLLER_BUTTON_BACK, 0, 0},
-        {SDL_CONTROLLER_BUTTON_GUIDE, 0, 0},
-        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 0, 0},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, vkUp},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, vkDown},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, vkLeft}, // the volume lines of the options
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, vkRight},
+        {SDL_CONTROLLER_BUTTON_A, vkReturn},
+        {SDL_CONTROLLER_BUTTON_B, vkEscape},
+        {SDL_CONTROLLER_BUTTON_X, 0},
+        {SDL_CONTROLLER_BUTTON_Y, 0},
+        {SDL_CONTROLLER_BUTTON_START, vkEscape},
+        {SDL_CONTROLLER_BUTTON_BACK, 0},
+        {SDL_CONTROLLER_BUTTON_GUIDE, 0},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PadFormKey(c.Button, TPadUse::Menus), c.InMenus) << "button " << c.Button;
-        EXPECT_EQ(PadFormKey(c.Button, TPadUse::Game), c.InGame) << "button " << c.Button;
+        // In a game every button is the game's, Start included: the player binds the pause.
+        EXPECT_EQ(PadFormKey(c.Button, TPadUse::Game), 0) << "button " << c.Button;
     }
 }
 
-TEST(SdlPadMapping, DpadAndLeftStickSteerAFiresWithBOrX) {
-    constexpr int32_t Full = JoystickAxisLimit;
-    struct Case {
-        const char* What;
-        TPadReading Pad;
-        int32_t X, Y;
-        bool Jump, Fire;
-    };
-    const auto pad = [](auto&& set) {
-        TPadReading reading;
-        set(reading);
-        return reading;
-    };
-    const Case cases[] = {
-        {"at rest", {}, 0, 0, false, false},
-        {"d-pad up", pad([](TPadReading& p) { p.DpadUp = true; }), 0, -Full, false, false},
-        {"d-pad down right", pad([](TPadReading& p) { p.DpadDown = p.DpadRight = true; }), Full, Full, false,
-         false},
-        {"d-pad left", pad([](TPadReading& p) { p.DpadLeft = true; }), -Full, 0, false, false},
-        {"stick as it stands", pad([](TPadReading& p) { p.LeftX = 1200, p.LeftY = -9000; }), 1200, -9000,
-         false, false},
-        {"stick fully left reads the axis limit", pad([](TPadReading& p) { p.LeftX = -32768; }), -Full, 0,
-         false, false},
-        {"d-pad wins over the stick", pad([](TPadReading& p) { p.LeftX = -20000, p.DpadRight = true; }), Full,
-         0, false, false},
-        {"A jumps", pad([](TPadReading& p) { p.A = true; }), 0, 0, true, false},
-        {"B fires", pad([](TPadReading& p) { p.B = true; }), 0, 0, false, true},
-        {"X fires", pad([](TPadReading& p) { p.X = true; }), 0, 0, false, true},
-    };
-    for (const Case& c : cases) {
-        const JoystickDeviceState state = PadGameControls(c.Pad);
-        EXPECT_EQ(state.Axes[0], c.X) << c.What;
-        EXPECT_EQ(state.Axes[1], c.Y) << c.What;
-        EXPECT_EQ(state.Buttons[0] != 0, c.Jump) << c.What;
-        EXPECT_EQ(state.Buttons[1] != 0, c.Fire) << c.What;
+TEST(SdlPadMapping, TheRecordHoldsTheLeftStickAndEveryButtonInItsSlot) {
+    TPadReading pad;
+    pad.LeftX = -32768; // one beyond the record's limit
+    pad.LeftY = 9000;
+    pad.Buttons[pbA] = pad.Buttons[pbDpadRight] = pad.Buttons[pbTouchpad] = true;
+    const JoystickDeviceState state = PadRecord(pad);
+    EXPECT_EQ(state.Axes[0], -JoystickAxisLimit);
+    EXPECT_EQ(state.Axes[1], 9000);
+    for (int button = 0; button < JoystickButtonSlots; ++button) {
+        const bool down = button == pbA || button == pbDpadRight || button == pbTouchpad;
+        EXPECT_EQ(state.Buttons[button], down ? InputDownBit : 0) << "slot " << button;
     }
 }
 
@@ -103,7 +79,7 @@ std::vector<TPadEvent> Pump(TSdlPadEvents& pads, TPadUse use) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         const TPadEvent result = pads.Handle(event, use);
-        if (result.Key || result.Replugged) results.push_back(result);
+        if (result.Key || result.Replugged || result.Button >= 0) results.push_back(result);
     }
     return results;
 }
@@ -133,28 +109,35 @@ TEST_F(SdlPadTest, APluggedInPadTypesMenuKeysAndIsTheGamesControls) {
     events = Pump(pads, TPadUse::Menus);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].Key, vkReturn);
+    EXPECT_EQ(events[0].Button, pbA);
     SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
     SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
-    EXPECT_TRUE(Pump(pads, TPadUse::Game).empty()); // B fires in a game; the form hears nothing
+    events = Pump(pads, TPadUse::Game); // B fires in a game: no form key, the button alone
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].Key, 0);
+    EXPECT_EQ(events[0].Button, pbB);
 
-    // The input component reads it through the game-controller layout, not its raw numbers.
+    // The input component reads it through the game-controller layout, not its raw numbers: the
+    // left stick steers, and each button is the button state of its place on the pad.
     Form form;
     TVantaInput input(&form);
     input.Joystick().SetEnabled(true);
     input.Initialize();
     ASSERT_TRUE(input.Joystick().Initialized);
-    EXPECT_EQ(input.Joystick().ButtonCount, 2);
+    EXPECT_EQ(input.Joystick().ButtonCount, PadButtonCount);
     SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_PRESSED);
     input.Update();
-    EXPECT_EQ(input.Joystick().States, TInputStates(1u << isLeft | 1u << isButton2));
+    const auto button = [](TPadButton b) { return 1u << (int{isButton1} + b); };
+    EXPECT_EQ(input.Joystick().States, TInputStates(button(pbDpadLeft) | button(pbB)));
     SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_B, SDL_RELEASED);
     SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_RELEASED);
     SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
     SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, 30000);
     input.Update();
-    EXPECT_EQ(input.Joystick().States, TInputStates(1u << isDown | 1u << isButton1));
+    EXPECT_EQ(input.Joystick().States, TInputStates(1u << isDown | button(pbA)));
 
     // Pulled out: the game's pad reads nothing, the program hears of it and lets go of it.
+    Pump(pads, TPadUse::Game); // the buttons pressed above
     SDL_JoystickDetachVirtual(index);
     events = Pump(pads, TPadUse::Game);
     ASSERT_EQ(events.size(), 1u);
@@ -173,7 +156,7 @@ TEST_F(SdlPadTest, PadsPluggedInBeforeTheStartAreOpenedOnce) {
     SDL_JoystickSetVirtualButton(Opened(index), SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
     const std::vector<TPadEvent> events = Pump(pads, TPadUse::Game);
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].Key, vkEscape);
+    EXPECT_EQ(events[0].Button, pbStart);
     SDL_JoystickDetachVirtual(index);
 }
 
