@@ -1,13 +1,15 @@
 // Tarnwing's program entry: chooses the machine the game runs on, shows the main form and runs
 // the one loop until the form closes (by the menu's "Exit" or by closing the window).
 //
-//   tarnwing [--windowed] [--scale N] [--data DIR] [--help] [--version]
+//   tarnwing [--windowed] [--scale N] [--data DIR] [--config-dir DIR] [--help] [--version]
 //   tarnwing --headless [--lag S] [--seed N] [--frames N] [--script FILE] [--dump-every N]
-//                       [--autoplay [--difficulty N] [--games N]]
+//                       [--autoplay [--difficulty N] [--games N]] [--config-dir DIR]
 //
 // Every backend is chosen in ChooseMachine: a window, the sound output and the real clock for a
 // person; for a headless run the software rasterizer alone, silent audio, a clock that moves by
-// a fixed lag per frame and a key table the run's script and built-in player press.
+// a fixed lag per frame and a key table the run's script and built-in player press. The player's
+// settings file is the settings folder's for a window, none for a headless run, and the one in
+// --config-dir for either.
 
 #include "engine/graphics/Screenshot.h"
 #include "game/headless/HeadlessRun.h"
@@ -15,6 +17,7 @@
 #include "game/shell/uInterface.h"
 #include "platform/CommandLine.h"
 #include "platform/ProgramPaths.h"
+#include "platform/SettingsFolder.h"
 #include "platform/SystemClock.h"
 #include "platform/fonts/FreeTypeFonts.h"
 #include "platform/null/NullAudio.h"
@@ -29,6 +32,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -49,6 +53,13 @@ struct TMachine {
     TGameBackends Backends;
     std::optional<THeadlessMachine> Headless; // what a headless run drives besides the form
 };
+
+std::string SettingsFileFor(const TProgramOptions& options) {
+    const std::string folder = !options.ConfigDir.empty() ? options.ConfigDir
+                               : options.Headless         ? std::string()
+                                                          : SettingsFolder();
+    return folder.empty() ? std::string() : folder + "/settings.ini";
+}
 
 std::unique_ptr<TMachine> ChooseMachine(const TProgramOptions& options) {
     auto machine = std::make_unique<TMachine>();
@@ -76,7 +87,34 @@ std::unique_ptr<TMachine> ChooseMachine(const TProgramOptions& options) {
     }
     backends.Audio = machine->Audio.get();
     backends.Fonts = &machine->Fonts;
+    backends.SettingsFile = SettingsFileFor(options);
     return machine;
+}
+
+// The window opens as the player left it: full screen or a window of the saved size. On the
+// command line --windowed asks for a window, and --scale for its size too, for this run.
+void OpenAsLeft(TSdlWindow& window, const TWindowSettings& saved, const TProgramOptions& options) {
+    TSdlWindowOptions start = window.StartOptions();
+    start.Windowed = options.Windowed || !saved.FullScreen;
+    if (options.Scale == 1) {
+        start.Width = saved.Width;
+        start.Height = saved.Height;
+    }
+    window.SetStartOptions(start);
+}
+
+double SecondsNow() {
+    return static_cast<double>(SDL_GetTicks64()) / 1000;
+}
+
+// Full screen or not and the window's size are settings: kept once the window settles.
+void KeepWindow(TfrmInterface& form, const TSdlWindow& window) {
+    TWindowSettings& kept = form.Settings.Values.Window;
+    kept.FullScreen = window.FullScreen();
+    window.WindowedSize(kept.Width, kept.Height);
+    kept.Width = std::clamp(kept.Width, TWindowSettings::MinWidth, TWindowSettings::MaxSide);
+    kept.Height = std::clamp(kept.Height, TWindowSettings::MinHeight, TWindowSettings::MaxSide);
+    form.Settings.SaveSoon(SecondsNow());
 }
 
 // What the desktop has a say in, before the form's key handlers see an event: the full-screen
@@ -86,6 +124,7 @@ bool TakeDesktopEvent(const SDL_Event& event, TfrmInterface& form, TSdlWindow& w
     switch (SdlDesktopKey(event)) {
     case TDesktopKey::ToggleFullScreen:
         window.ToggleFullScreen();
+        KeepWindow(form, window);
         return true;
     case TDesktopKey::Screenshot: {
         std::string whyNot;
@@ -102,9 +141,12 @@ bool TakeDesktopEvent(const SDL_Event& event, TfrmInterface& form, TSdlWindow& w
     const bool playing = !form.InMenu && !form.SkipFrame;
     const TPadEvent pad = pads.Handle(event, playing ? TPadUse::Game : TPadUse::Menus);
     if (pad.Replugged && form.GameInput) FindGamePad(*form.GameInput);
-    if (pad.Key) form.Errors.Run([&] { form.FormKeyDown(pad.Key, 0); });
+    bool padTaken = false; // bound on the controls page, or the game's pause button
+    if (pad.Button >= 0) form.Errors.Run([&] { padTaken = form.FormPadButton(pad.Button); });
+    if (pad.Key && !padTaken) form.Errors.Run([&] { form.FormKeyDown(pad.Key, 0); });
     if (playing && event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-        form.Errors.Run([&] { form.FormKeyDown(vkEscape, 0); });
+        form.Errors.Run([&] { form.PauseGame(); });
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESIZED) KeepWindow(form, window);
     return false;
 }
 
@@ -115,13 +157,20 @@ int Run(TfrmInterface& form, TSdlWindow& window) {
     loop.AddListener([&](const SDL_Event& event) {
         if (TakeDesktopEvent(event, form, window, pads)) return;
         if (auto message = SdlWindowMessage(event)) form.DispatchWindowMessage(*message);
-        if (auto key = SdlKeyDown(event)) form.Errors.Run([&] { form.FormKeyDown(key->Key, key->Shift); });
+        if (auto key = SdlKeyDown(event)) form.Errors.Run([&] { form.FormKeyDown(*key); });
         for (char typed : SdlKeyPresses(event))
             form.Errors.Run([&] { form.FormKeyPress(typed); });
     });
     // Closing the window is the same as the menu's "Exit".
     loop.SetQuitHandler([&form] { form.Close(); });
-    loop.SetIdleHandler([&form] { return form.DXTimer.Idle(); }); // the timer runs the frame turn
+    // The timer runs the frame turn; a window's new size is saved between turns once it settles.
+    loop.SetIdleHandler([&form] {
+        const double wait = form.DXTimer.Idle();
+        const double due = form.Settings.SaveDue(SecondsNow());
+        if (due > 0) return std::min(wait, due);
+        form.SaveSettings();
+        return wait;
+    });
     form.Errors.Run([&] { form.FormShow(); });
     SDL_StartTextInput();
     if (!form.Closed()) loop.Run();
@@ -140,5 +189,6 @@ int main(int argc, char** argv) {
     const std::unique_ptr<TMachine> machine = ChooseMachine(line.Options);
     TfrmInterface form(machine->Backends);
     if (machine->Headless) return RunHeadless(form, *machine->Headless, *line.Options.Headless);
+    OpenAsLeft(*machine->Window, form.Settings.Values.Window, line.Options);
     return Run(form, *machine->Window);
 }

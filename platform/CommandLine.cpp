@@ -87,6 +87,12 @@ const std::vector<TValueOption>& ValueOptions() {
          [](std::string_view v, TProgramOptions& o) {
              return ParseWhole<int32_t>(v, HeadlessOf(o).Games, 1, INT32_MAX);
          }},
+        {"--config-dir", "a folder",
+         [](std::string_view v, TProgramOptions& o) {
+             o.ConfigDir = std::string(v);
+             return !v.empty();
+         },
+         false},
         {"--script", "a file name",
          [](std::string_view v, TProgramOptions& o) {
              HeadlessOf(o).Script = std::string(v);
@@ -137,8 +143,15 @@ std::string HelpText() {
            "\n"
            "Keys: the arrow keys steer, Z jumps and transforms, X fires (hold it for a charged\n"
            "shot), Escape pauses. A game pad works too: the d-pad or left stick steers, A jumps,\n"
-           "B or X fires, Start pauses. Alt+Enter or F11 switches between full screen and a\n"
-           "window; F12 saves a screenshot into your pictures folder.\n"
+           "B fires, Start pauses. Options, Set keys binds other keys and pad buttons; the menus\n"
+           "keep Up, Down, Enter and Escape whatever is bound. Alt+Enter or F11 switches between\n"
+           "full screen and a window; F12 saves a screenshot into your pictures folder.\n"
+           "\n"
+           "Settings: the volumes, the keys and pad buttons, full screen and the window's size are\n"
+           "kept in $XDG_CONFIG_HOME/tarnwing/settings.ini (~/.config/tarnwing/settings.ini when\n"
+           "XDG_CONFIG_HOME is not set), written when a setting changes. Delete the file to go back\n"
+           "to the defaults; a damaged one is kept beside it as settings.ini.bad.\n"
+           "  --config-dir DIR keep the settings in DIR/settings.ini instead\n"
            "\n"
            "Running without a person (for tests, replays and bug reports):\n"
            "  --headless       no window and no sound; every frame lasts the same time and the\n"
@@ -154,6 +167,8 @@ std::string HelpText() {
            "  --autoplay       the built-in player plays whole games\n"
            "  --difficulty N   the built-in player's difficulty, 1 to 3 (default 1)\n"
            "  --games N        games the built-in player finishes (default 1)\n"
+           "A headless run reads and writes no settings unless --config-dir is given, and then\n"
+           "uses DIR/settings.ini as a window would.\n"
            "A headless run ends with code 0, with 1 when the game reported an error, and with 2\n"
            "for a mistake on the command line or in the script.\n";
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The program's command line:
-//   tarnwing [--windowed] [--scale N] [--data DIR] [--help] [--version]
+//   tarnwing [--windowed] [--scale N] [--data DIR] [--config-dir DIR] [--help] [--version]
 //   tarnwing --headless [--lag S] [--seed N] [--frames N] [--script FILE] [--dump-every N]
-//                       [--autoplay [--difficulty N] [--games N]]
-// The game keeps no settings, so these are all the choices a player has before it starts. The
-// headless choices are for machines: tests, replays and bug reports.
+//                       [--autoplay [--difficulty N] [--games N]] [--config-dir DIR]
+// The window's choices win over the saved settings for one run. The headless choices are for
+// machines: tests, replays and bug reports; such a run reads and writes settings only in the
+// folder --config-dir names.
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,7 @@ struct THeadlessOptions {
 struct TProgramOptions {
     bool Windowed = false;                    // a window instead of full screen
     int32_t Scale = 1;                        // the window's size in picture sizes (640 x 480)
+    std::string ConfigDir;                    // the folder of settings.ini; empty: the player's own
     std::optional<THeadlessOptions> Headless; // set by --headless
     std::string DataFolder;                   // --data: GameData.qdb and FX from here; empty: the game's own
 };

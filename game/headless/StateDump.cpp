@@ -1,5 +1,6 @@
 #include "game/headless/StateDump.h"
 
+#include "engine/input/KeyNames.h"
 #include "game/player/uSpriteRidu.h"
 
 #include <charconv>
@@ -153,6 +154,26 @@ void WriteMusic(TJsonLine& json, const TKxMusic* music) {
     json.Raw("}");
 }
 
+// The bindings in use: the keys as the game's keyboard reads them (the settings' until a game
+// made the keyboard), and the pad buttons.
+void WriteKeys(TJsonLine& json, const TfrmInterface& form) {
+    TControlBindings bound = form.Settings.Values.Controls;
+    if (form.GameInput)
+        for (int action = 0; action < GameActionCount; ++action)
+            bound.Keys[action] = form.GameInput->Keyboard().Assigns[ActionStates[action]];
+    const auto group = [&json](std::string_view name, const std::array<int32_t, GameActionCount>& values,
+                               std::string_view (*nameOf)(int32_t)) {
+        json.Key(name).Raw("{");
+        for (int action = 0; action < GameActionCount; ++action)
+            json.Key(ActionName(static_cast<TGameAction>(action))).String(nameOf(values[action]));
+        json.Raw("}");
+    };
+    json.Key("keys").Raw("{");
+    group("keyboard", bound.Keys, KeyName);
+    group("pad", bound.PadButtons, PadButtonName);
+    json.Raw("}");
+}
+
 } // namespace
 
 std::string StateDump(const TfrmInterface& form, int64_t frame) {
@@ -178,6 +199,7 @@ std::string StateDump(const TfrmInterface& form, int64_t frame) {
     WriteSprites(json, form.Sprites);
     WriteTexts(json, form.GameTexts.get());
     WriteMusic(json, form.GameMusic.get());
+    WriteKeys(json, form);
     json.Raw("}");
     return std::move(json.Text);
 }

@@ -21,16 +21,24 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-// A value as a message quotes it: unprintable bytes as "?", and never longer than a line.
-std::string Quoted(std::string_view value) {
+// Text from the file as a message shows it: unprintable bytes as "?", and never longer than a
+// line.
+std::string Printable(std::string_view text) {
     constexpr size_t longest = 40;
     std::string shown;
-    for (const char c : value.substr(0, longest)) {
+    for (const char c : text.substr(0, longest)) {
         const auto byte = static_cast<unsigned char>(c);
         shown += byte >= 0x20 && byte < 0x7F ? c : '?';
     }
-    if (value.size() > longest) shown += "...";
-    return "\"" + shown + "\"";
+    if (text.size() > longest) shown += "...";
+    return shown;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '"');
+    quoted += Printable(text);
+    quoted += '"';
+    return quoted;
 }
 
 bool ParseWhole(std::string_view text, int32_t low, int32_t high, int32_t& value) {
@@ -113,8 +121,8 @@ private:
     void Take(const std::string& section, const std::string& name, std::string_view value) {
         const std::string entry = section + "\n" + name;
         if (const auto first = given_.find(entry); first != given_.end()) {
-            Problem(line_, "\"" + name + "\" is given twice in [" + section + "]; the one on line " +
-                               std::to_string(first->second) + " counts");
+            Problem(line_, Quoted(name) + " is given again in [" + section + "] (first on line " +
+                               std::to_string(first->second) + "); only the first is read");
             return;
         }
         given_[entry] = line_;
@@ -136,18 +144,18 @@ private:
                                    std::to_string(low) + " to " + std::to_string(TWindowSettings::MaxSide) +
                                    ", not " + Quoted(value));
         } else if (section == "volume" || section == "window") {
-            Problem(line_, "\"" + name + "\" is not a setting of [" + section + "]");
+            Problem(line_, Quoted(name) + " is not a setting of [" + section + "]");
         } else {
-            Problem(line_, section.empty() ? "\"" + name + "\" stands before any [section]"
-                                           : "[" + section + "] is not a section of this file");
+            Problem(line_, section.empty() ? Quoted(name) + " stands before any [section]"
+                                           : "the section " + Quoted(section) + " is not one of this file's");
         }
     }
 
     void TakeBinding(bool pad, const std::string& name, std::string_view value) {
         const int action = ActionByName(name);
         if (action < 0) {
-            Problem(line_, "\"" + name + "\" is not an action; the actions are left, right, up, down, jump, fire "
-                           "and pause");
+            Problem(line_, Quoted(name) + " is not an action; the actions are left, right, up, down, jump, fire "
+                                          "and pause");
             return;
         }
         const int32_t bound = pad ? PadButtonByName(value) : KeyByName(value);

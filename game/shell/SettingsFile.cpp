@@ -40,7 +40,7 @@ TSettingsFile::TSettingsFile(std::string path) : path_(std::move(path)) {
     TSettingsRead read = ParseSettings(text);
     Values = saved_ = read.Settings;
     if (read.Problems.empty()) return;
-    readMessage_ = "Some of the settings in " + path_ + " could not be used and are back to their defaults:\n" +
+    readMessage_ = "Some lines of " + path_ + " could not be used; what they set keeps its default:\n" +
                    ProblemList(read.Problems);
     if (ReplaceFile(BadCopy(), text, whyNot))
         readMessage_ += "The file as it was is kept as " + BadCopy() + ".";

@@ -43,28 +43,36 @@ bool TSdlWindow::Open(std::string& whyNot) {
 bool TSdlWindow::PrepareWindow(const TDisplayMode& mode, std::string& whyNot) {
     const bool fullScreen = mode.FullScreen && !options_.Windowed;
     const int scale = std::max(options_.Scale, 1);
+    const int width = options_.Width > 0 ? options_.Width : mode.Width * scale;
+    const int height = options_.Height > 0 ? options_.Height : mode.Height * scale;
     if (!window_) {
         // High density: the renderer draws into the window's real pixels, not its points.
         const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                              (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         window_ = SDL_CreateWindow(options_.Caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   mode.Width * scale, mode.Height * scale, flags);
+                                   width, height, flags);
         if (!window_) {
             whyNot = std::string("Could not open the game window: ") + SDL_GetError();
             return false;
         }
         SDL_SetWindowMinimumSize(window_, mode.Width / 2, mode.Height / 2);
-        windowedWidth_ = mode.Width * scale;
-        windowedHeight_ = mode.Height * scale;
+        windowedWidth_ = width;
+        windowedHeight_ = height;
         return true;
     }
     SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!fullScreen) SDL_SetWindowSize(window_, mode.Width * scale, mode.Height * scale);
+    if (!fullScreen) SDL_SetWindowSize(window_, width, height);
     return true;
 }
 
 bool TSdlWindow::FullScreen() const {
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void TSdlWindow::WindowedSize(int32_t& width, int32_t& height) const {
+    width = windowedWidth_;
+    height = windowedHeight_;
+    if (window_ && !FullScreen()) SDL_GetWindowSize(window_, &width, &height);
 }
 
 void TSdlWindow::ToggleFullScreen() {

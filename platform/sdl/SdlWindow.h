@@ -24,6 +24,8 @@ struct TSdlWindowOptions {
     std::string Caption = "Tarnwing";
     bool Windowed = false;
     int32_t Scale = 1; // the window's size in picture sizes; 1 or more
+    int32_t Width = 0; // the window's size in pixels when it is one (a saved size); 0: by Scale
+    int32_t Height = 0;
 };
 
 class TSdlWindow final : public IRenderSystem {
@@ -40,6 +42,13 @@ public:
     // Full screen becomes a window at its last size, and a window full screen.
     void ToggleFullScreen();
     bool FullScreen() const;
+
+    // The options the window opens with (the player's saved size and mode); they count until
+    // the window is first made.
+    void SetStartOptions(TSdlWindowOptions options) { options_ = std::move(options); }
+    const TSdlWindowOptions& StartOptions() const { return options_; }
+    // The window's size when it is not full screen: its size now, or the one it goes back to.
+    void WindowedSize(int32_t& width, int32_t& height) const;
 
     // The window, once a device has been made for it.
     SDL_Window* Window() const { return window_; }

@@ -23,6 +23,7 @@ TEST(CommandLine, ScaleOpensAWindowOfThatSize) {
         {{"--scale", "3"}, true, 3},
         {{"--scale=2"}, true, 2},
         {{"--scale", "8", "--windowed"}, true, 8},
+        {{"--config-dir", "/tmp/tw"}, false, 1}, // a window keeps its settings anywhere asked
     };
     for (const Case& c : cases) {
         const TCommandLine line = Parse(c.Args);
@@ -32,6 +33,7 @@ TEST(CommandLine, ScaleOpensAWindowOfThatSize) {
     }
     EXPECT_EQ(Parse({"--data", "."}).Options.DataFolder, ".");
     EXPECT_EQ(Parse({"--headless", "--frames", "1", "--data=.."}).Options.DataFolder, "..");
+    EXPECT_EQ(Parse({"--config-dir=/tmp/tw"}).Options.ConfigDir, "/tmp/tw");
 }
 
 TEST(CommandLine, HelpAndVersionPrintAndEnd) {
@@ -60,7 +62,7 @@ TEST(CommandLine, HeadlessRunsTakeTheirSettings) {
 
     const TCommandLine all =
         Parse({"--lag=0.02", "--seed", "4294967295", "--script", "play.txt", "--headless", "--dump-every",
-               "7", "--autoplay", "--difficulty", "3", "--games=20"});
+               "7", "--autoplay", "--difficulty", "3", "--games=20", "--config-dir", "settings here"});
     ASSERT_FALSE(all.Exit) << all.Output;
     const THeadlessOptions& run = *all.Options.Headless;
     EXPECT_EQ(run.Lag, 0.02);
@@ -71,6 +73,8 @@ TEST(CommandLine, HeadlessRunsTakeTheirSettings) {
     EXPECT_EQ(run.Difficulty, 3);
     EXPECT_EQ(run.Games, 20);
     EXPECT_EQ(run.Frames, 0);
+    EXPECT_EQ(all.Options.ConfigDir, "settings here");
+    EXPECT_EQ(plain.Options.ConfigDir, "") << "no settings unless a folder is named";
 }
 
 TEST(CommandLine, MistakesAreNamedAndEndWithCodeTwo) {
@@ -101,6 +105,8 @@ TEST(CommandLine, MistakesAreNamedAndEndWithCodeTwo) {
         {{"--headless", "--script="}, "--script takes a file name, not ''"},
         {{"--data", "no-such-folder"}, "--data takes a folder, not 'no-such-folder'"},
         {{"--data"}, "--data needs a folder"},
+        {{"--config-dir"}, "--config-dir needs a folder"},
+        {{"--config-dir="}, "--config-dir takes a folder, not ''"},
     };
     for (const Case& c : cases) {
         const TCommandLine line = Parse(c.Args);

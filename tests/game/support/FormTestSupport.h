@@ -37,10 +37,16 @@ struct TFormMachine : TBuildFolder, TTestMachine<TWatchedRenderSystem> {
     }
 };
 
-// A shown form; Tick lets the frame timer run one turn after `seconds`.
+// A shown form; Tick lets the frame timer run one turn after `seconds`. Its settings are kept in
+// memory unless a settings file is given.
 struct TShownForm {
-    explicit TShownForm(const std::string& dataFile = GameDataFile) : form(machine.Backends(dataFile)) {
+    explicit TShownForm(const std::string& dataFile = GameDataFile, const std::string& settingsFile = "")
+        : form(WithSettings(machine.Backends(dataFile), settingsFile)) {
         form.FormShow();
+    }
+    static TGameBackends WithSettings(TGameBackends backends, const std::string& settingsFile) {
+        backends.SettingsFile = settingsFile;
+        return backends;
     }
 
     // The clock moves on and the timer gets its idle call, as in the program's loop.
