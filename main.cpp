@@ -146,7 +146,8 @@ bool TakeDesktopEvent(const SDL_Event& event, TfrmInterface& form, TSdlWindow& w
     if (pad.Key && !padTaken) form.Errors.Run([&] { form.FormKeyDown(pad.Key, 0); });
     if (playing && event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
         form.Errors.Run([&] { form.PauseGame(); });
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESIZED) KeepWindow(form, window);
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESIZED)
+        KeepWindow(form, window);
     return false;
 }
 

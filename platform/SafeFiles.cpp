@@ -79,7 +79,8 @@ fs::path FileToReplace(const std::string& path) {
 
 } // namespace
 
-TFileRead ReadWholeFile(const std::string& path, std::string& contents, std::string& whyNot, size_t maxBytes) {
+TFileRead ReadWholeFile(const std::string& path, std::string& contents, std::string& whyNot,
+                        size_t maxBytes) {
     contents.clear();
     TDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) {
@@ -124,7 +125,9 @@ bool ReplaceFile(const std::string& path, std::string_view contents, std::string
         whyNot = Reason(errno);
         return false;
     }
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // A hidden name beside the file, made unique by mkostemp.
+    std::string temporary = (folder / target.filename().concat(".XXXXXX")).string();
+    temporary.insert(temporary.rfind('/') + 1, 1, '.');
     TDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.Get() < 0) {
         whyNot = Reason(errno);

@@ -86,7 +86,8 @@ bool SameName(std::string_view typed, std::string_view name) {
         while (j < name.size() && name[j] == ' ')
             ++j;
         if (i == typed.size() || j == name.size()) return i == typed.size() && j == name.size();
-        if (std::tolower(static_cast<unsigned char>(typed[i])) != std::tolower(static_cast<unsigned char>(name[j])))
+        if (std::tolower(static_cast<unsigned char>(typed[i])) !=
+            std::tolower(static_cast<unsigned char>(name[j])))
             return false;
         ++i;
         ++j;

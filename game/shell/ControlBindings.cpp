@@ -9,8 +9,8 @@ namespace tw {
 
 namespace {
 
-constexpr std::string_view kTitles[GameActionCount] = {"Left", "Right", "Up",   "Down",
-                                                       "Jump / transform", "Fire", "Pause"};
+constexpr std::string_view kTitles[GameActionCount] = {"Left", "Right", "Up", "Down", "Jump / transform",
+                                                       "Fire", "Pause"};
 constexpr std::string_view kNames[GameActionCount] = {"left", "right", "up", "down", "jump", "fire", "pause"};
 
 void Bind(std::array<int32_t, GameActionCount>& bound, TGameAction action, int32_t value) {

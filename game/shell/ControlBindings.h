@@ -18,8 +18,8 @@ inline constexpr int GameActionCount = 7;
 
 // The input state each action drives: the four directions, button 1 (jump and transform),
 // button 2 (fire) and button 27 (pause, Escape in the keyboard's own default table).
-inline constexpr std::array<TInputState, GameActionCount> ActionStates = {isLeft,    isRight,   isUp,       isDown,
-                                                                          isButton1, isButton2, isButton27};
+inline constexpr std::array<TInputState, GameActionCount> ActionStates = {
+    isLeft, isRight, isUp, isDown, isButton1, isButton2, isButton27};
 
 // "Left", ..., "Jump / transform", "Fire", "Pause": as the controls page lists them.
 std::string_view ActionTitle(TGameAction action);

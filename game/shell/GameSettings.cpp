@@ -6,7 +6,6 @@
 #include <array>
 #include <charconv>
 #include <cstring>
-#include <functional>
 #include <ini.h>
 #include <map>
 
@@ -44,7 +43,8 @@ std::string Quoted(std::string_view text) {
 bool ParseWhole(std::string_view text, int32_t low, int32_t high, int32_t& value) {
     int32_t parsed = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (error != std::errc() || end != text.data() + text.size() || parsed < low || parsed > high) return false;
+    if (error != std::errc() || end != text.data() + text.size() || parsed < low || parsed > high)
+        return false;
     value = parsed;
     return true;
 }
@@ -78,11 +78,13 @@ public:
     explicit TSettingsParse(std::string_view text) : text_(text) {}
 
     TSettingsRead Run() {
-        const int firstBadLine = ini_parse_stream(&TSettingsParse::ReadLine, this, &TSettingsParse::Entry, this);
+        const int firstBadLine =
+            ini_parse_stream(&TSettingsParse::ReadLine, this, &TSettingsParse::Entry, this);
         if (firstBadLine > 0)
             Problem(firstBadLine, "this line is neither a setting (name = value) nor a [section]");
-        std::stable_sort(read_.Problems.begin(), read_.Problems.end(),
-                         [](const TSettingsProblem& a, const TSettingsProblem& b) { return a.Line < b.Line; });
+        std::stable_sort(
+            read_.Problems.begin(), read_.Problems.end(),
+            [](const TSettingsProblem& a, const TSettingsProblem& b) { return a.Line < b.Line; });
         return std::move(read_);
     }
 
@@ -130,7 +132,8 @@ private:
         if (section == "volume" && (name == "sound" || name == "music")) {
             int32_t& volume = name == "sound" ? settings.SoundVolume : settings.MusicVolume;
             if (!ParseWhole(value, 0, 100, volume))
-                Problem(line_, "the " + name + " volume must be a whole number from 0 to 100, not " + Quoted(value));
+                Problem(line_,
+                        "the " + name + " volume must be a whole number from 0 to 100, not " + Quoted(value));
         } else if (section == "keyboard" || section == "pad") {
             TakeBinding(section == "pad", name, value);
         } else if (section == "window" && name == "fullscreen") {
@@ -139,7 +142,8 @@ private:
         } else if (section == "window" && (name == "width" || name == "height")) {
             const bool width = name == "width";
             const int32_t low = width ? TWindowSettings::MinWidth : TWindowSettings::MinHeight;
-            if (!ParseWhole(value, low, TWindowSettings::MaxSide, width ? settings.Window.Width : settings.Window.Height))
+            if (!ParseWhole(value, low, TWindowSettings::MaxSide,
+                            width ? settings.Window.Width : settings.Window.Height))
                 Problem(line_, "the window's " + name + " must be a whole number of pixels from " +
                                    std::to_string(low) + " to " + std::to_string(TWindowSettings::MaxSide) +
                                    ", not " + Quoted(value));
@@ -154,13 +158,15 @@ private:
     void TakeBinding(bool pad, const std::string& name, std::string_view value) {
         const int action = ActionByName(name);
         if (action < 0) {
-            Problem(line_, Quoted(name) + " is not an action; the actions are left, right, up, down, jump, fire "
-                                          "and pause");
+            Problem(line_, Quoted(name) +
+                               " is not an action; the actions are left, right, up, down, jump, fire "
+                               "and pause");
             return;
         }
         const int32_t bound = pad ? PadButtonByName(value) : KeyByName(value);
         if (pad ? bound < 0 : bound == 0) {
-            Problem(line_, Quoted(value) + (pad ? " is not a pad button" : " is not a key") + " the game knows");
+            Problem(line_,
+                    Quoted(value) + (pad ? " is not a pad button" : " is not a key") + " the game knows");
             return;
         }
         std::array<int32_t, GameActionCount>& lines = pad ? padLines_ : keyLines_;
@@ -184,7 +190,7 @@ private:
     size_t at_ = 0;
     int32_t line_ = 0;
     TSettingsRead read_;
-    std::map<std::string, int32_t> given_; // section and name -> the line that gave it
+    std::map<std::string, int32_t> given_;            // section and name -> the line that gave it
     std::array<int32_t, GameActionCount> keyLines_{}; // the line that bound each action; 0: none
     std::array<int32_t, GameActionCount> padLines_{};
 };
@@ -199,26 +205,25 @@ std::string WriteSettings(const TGameSettings& settings) {
     std::string text =
         "# Tarnwing's settings, kept from one run to the next. The game writes this file when a\n"
         "# setting changes; it may be edited while the game is not running. Delete it to go back\n"
-        "# to the defaults. Keys and pad buttons are named as the controls page shows them.\n"
-        "\n"
-        "[volume]\n"
-        "# 0 to 100\n"
-        "sound = " + std::to_string(settings.SoundVolume) + "\n"
-        "music = " + std::to_string(settings.MusicVolume) + "\n";
-    const auto bindings = [&](const char* section, const std::function<std::string_view(int32_t)>& nameOf,
-                              const std::array<int32_t, GameActionCount>& bound) {
-        text += std::string("\n[") + section + "]\n";
-        for (int action = 0; action < GameActionCount; ++action)
-            text += std::string(ActionName(static_cast<TGameAction>(action))) + " = " +
-                    std::string(nameOf(bound[action])) + "\n";
+        "# to the defaults. Keys and pad buttons are named as the controls page shows them.\n";
+    const auto line = [&text](std::string_view name, std::string_view value) {
+        text.append(name).append(" = ").append(value).append("\n");
     };
-    bindings("keyboard", KeyName, settings.Controls.Keys);
-    bindings("pad", PadButtonName, settings.Controls.PadButtons);
-    text += "\n[window]\n"
-            "# yes or no; width and height are the window's size in pixels when it is not full screen\n"
-            "fullscreen = " + std::string(settings.Window.FullScreen ? "yes" : "no") + "\n"
-            "width = " + std::to_string(settings.Window.Width) + "\n"
-            "height = " + std::to_string(settings.Window.Height) + "\n";
+    text += "\n[volume]\n# 0 to 100\n";
+    line("sound", std::to_string(settings.SoundVolume));
+    line("music", std::to_string(settings.MusicVolume));
+    text += "\n[keyboard]\n";
+    for (int action = 0; action < GameActionCount; ++action)
+        line(ActionName(static_cast<TGameAction>(action)), KeyName(settings.Controls.Keys[action]));
+    text += "\n[pad]\n";
+    for (int action = 0; action < GameActionCount; ++action)
+        line(ActionName(static_cast<TGameAction>(action)),
+             PadButtonName(settings.Controls.PadButtons[action]));
+    text += "\n[window]\n# yes or no; width and height are the window's size in pixels when it is not full "
+            "screen\n";
+    line("fullscreen", settings.Window.FullScreen ? "yes" : "no");
+    line("width", std::to_string(settings.Window.Width));
+    line("height", std::to_string(settings.Window.Height));
     return text;
 }
 

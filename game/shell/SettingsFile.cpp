@@ -45,7 +45,8 @@ TSettingsFile::TSettingsFile(std::string path) : path_(std::move(path)) {
     if (ReplaceFile(BadCopy(), text, whyNot))
         readMessage_ += "The file as it was is kept as " + BadCopy() + ".";
     else
-        readMessage_ += "A copy of the file as it was could not be kept as " + BadCopy() + " (" + whyNot + ").";
+        readMessage_ +=
+            "A copy of the file as it was could not be kept as " + BadCopy() + " (" + whyNot + ").";
     readMessage_ += " The file itself is replaced when you next change a setting.";
 }
 
@@ -61,7 +62,8 @@ std::string TSettingsFile::Save() {
     }
     if (failureReported_) return {};
     failureReported_ = true;
-    return "The settings could not be saved in " + path_ + " (" + whyNot + "). The game keeps them until it ends.";
+    return "The settings could not be saved in " + path_ + " (" + whyNot +
+           "). The game keeps them until it ends.";
 }
 
 double TSettingsFile::SaveDue(double now) const {

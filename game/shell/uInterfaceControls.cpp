@@ -23,8 +23,10 @@ constexpr const char* kWaiting = "Press a key... Esc to cancel";
 // the two lines below them, in text a little smaller than the five-line pages'.
 constexpr float kPanelLeft = 24, kPanelTop = 150, kPanelRight = 615, kPanelBottom = 436;
 constexpr int32_t kTitleX = 40, kKeyX = 256, kPadX = 448;
-constexpr int32_t kHeadingY = 158, kFirstLineY = 186, kLineStep = 27;
-constexpr float kScale = 0.75f;
+constexpr int32_t kHeadingY = 155, kFirstLineY = 182, kLineStep = 28;
+// Narrowed to fit three columns, but at full height: every row of the glyphs stays (a smaller
+// height drops rows, and with them the bar of an "A").
+constexpr float kScaleX = 0.75f, kScaleY = 1.0f;
 
 } // namespace
 
@@ -73,9 +75,10 @@ void TfrmInterface::AssignBoundKeys() {
 void TfrmInterface::SetControlsTexts() {
     if (!ControlsHeading) {
         const auto add = [this](int32_t x, int32_t y, TBitmapFontPositionMode mode) {
-            return GameTexts->Add(x, y, kOtherLine, kScale, kScale, "", -1, -1, 0, mode);
+            return GameTexts->Add(x, y, kOtherLine, kScaleX, kScaleY, "", -1, -1, 0, mode);
         };
-        ControlsHeading = GameTexts->Add(kKeyX, kHeadingY, kHeading, kScale, kScale, "", -1, -1, 0, pmTopLeft);
+        ControlsHeading =
+            GameTexts->Add(kKeyX, kHeadingY, kHeading, kScaleX, kScaleY, "", -1, -1, 0, pmTopLeft);
         for (int32_t line = 0; line < ControlsLines; ++line) {
             const int32_t y = kFirstLineY + line * kLineStep;
             TControlsLine& texts = ControlsTexts[line];
@@ -84,7 +87,7 @@ void TfrmInterface::SetControlsTexts() {
                 texts.Key = add(kKeyX, y, pmTopLeft);
                 texts.Pad = add(kPadX, y, pmTopLeft);
             } else {
-                texts.Title = add(320, y + 5, pmCenter); // centred like the five-line pages
+                texts.Title = add(320, y + 6, pmCenter); // centred like the five-line pages, on the same rows
             }
         }
     }
@@ -104,7 +107,11 @@ void TfrmInterface::SetControlsTexts() {
         for (TKxText* text : {texts.Title, texts.Key, texts.Pad})
             if (text) text->Color = line == ControlsCursor ? kSelectedLine : kOtherLine;
     }
-    HelpText->Text = WaitingForBinding ? kWaiting : kHelp;
+    const char* help = WaitingForBinding ? kWaiting : kHelp;
+    if (HelpText->Text != help) {
+        HelpText->Text = help;
+        HelpText->TypePos = -1; // shown whole: the help line is not typed out again
+    }
 }
 
 void TfrmInterface::RemoveControlsTexts() {

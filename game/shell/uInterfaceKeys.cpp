@@ -87,8 +87,8 @@ void TfrmInterface::ChangeVolume(int32_t step) {
 
 void TfrmInterface::KeyInGame(const KeyDownEvent& key) {
     // The pause key is the one the game's keyboard reads for it.
-    const int32_t pauseKey =
-        GameInput ? GameInput->Keyboard().Assigns[ActionStates[gaPause]] : Settings.Values.Controls.Keys[gaPause];
+    const int32_t pauseKey = GameInput ? GameInput->Keyboard().Assigns[ActionStates[gaPause]]
+                                       : Settings.Values.Controls.Keys[gaPause];
     if (SkipFrame)
         Resume(key.Key);
     else if (key.Code == pauseKey)

@@ -142,7 +142,8 @@ void TfrmInterface::DrawPanel(float left, float top, float right, float bottom) 
     constexpr uint32_t light = 0x7FFFFFFF;
     constexpr uint32_t dark = 0x7F000000;
     std::array<TVertex, 4> panel{TVertex{left, top, 0, 1, light, 0, 0}, TVertex{right, top, 0, 1, dark, 0, 0},
-                                 TVertex{right, bottom, 0, 1, light, 0, 0}, TVertex{left, bottom, 0, 1, dark, 0, 0}};
+                                 TVertex{right, bottom, 0, 1, light, 0, 0},
+                                 TVertex{left, bottom, 0, 1, dark, 0, 0}};
     DrawUntexturedQuad(panel);
 }
 

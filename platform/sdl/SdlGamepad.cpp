@@ -53,7 +53,8 @@ DeviceRead SdlGamepad::Read(JoystickDeviceState& state) {
     pad.LeftX = SDL_GameControllerGetAxis(pad_, SDL_CONTROLLER_AXIS_LEFTX);
     pad.LeftY = SDL_GameControllerGetAxis(pad_, SDL_CONTROLLER_AXIS_LEFTY);
     for (int button = 0; button < PadButtonCount; ++button)
-        pad.Buttons[button] = SDL_GameControllerGetButton(pad_, static_cast<SDL_GameControllerButton>(button)) != 0;
+        pad.Buttons[button] =
+            SDL_GameControllerGetButton(pad_, static_cast<SDL_GameControllerButton>(button)) != 0;
     state = PadRecord(pad);
     return DeviceRead::Ok;
 }

@@ -114,8 +114,8 @@ TEST(SettingsAcrossRuns, ADamagedFileIsToldOnceKeptAndItsGoodEntriesUsed) {
     TempFolder folder;
     const std::string damaged = "[volume]\nmusic = 30\nsound = 250\n";
     WriteFile(folder.File("config/settings.ini"), damaged);
-    const TGameRun run =
-        RunGame({"--headless", "--frames", "1", "--dump-every", "1", "--config-dir", "config"}, folder.Path());
+    const TGameRun run = RunGame(
+        {"--headless", "--frames", "1", "--dump-every", "1", "--config-dir", "config"}, folder.Path());
     EXPECT_EQ(run.ExitCode, 1) << "the game told the player of something";
     EXPECT_NE(run.Err.find("config/settings.ini could not be used;"), std::string::npos) << run.Err;
     EXPECT_NE(run.Err.find("line 3: the sound volume"), std::string::npos) << run.Err;
@@ -123,7 +123,8 @@ TEST(SettingsAcrossRuns, ADamagedFileIsToldOnceKeptAndItsGoodEntriesUsed) {
     EXPECT_EQ(state.At("music").At("musicVolume").Number(), 30);
     EXPECT_EQ(state.At("music").At("soundVolume").Number(), 100);
     EXPECT_EQ(ReadFile(folder.File("config/settings.ini.bad")), damaged);
-    EXPECT_EQ(ReadFile(folder.File("config/settings.ini")), damaged) << "replaced only once a setting changes";
+    EXPECT_EQ(ReadFile(folder.File("config/settings.ini")), damaged)
+        << "replaced only once a setting changes";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // writing, leaves the old file as it was; what the player set up around the file stays.
 
 #include "platform/SafeFiles.h"
+
 #include "tests/platform/null/TempFolder.h"
 
 #include <csignal>
@@ -62,7 +63,8 @@ TEST(SafeFilesDeathTest, ADiskThatFillsUpLeavesTheOldFileAndNothingElse) {
     ASSERT_TRUE(ReplaceFile(path, "old", whyNot)) << whyNot;
     EXPECT_EXIT(ReplaceOnAFullDisk(path), ::testing::ExitedWithCode(0), "File too large");
     EXPECT_EQ(Contents(path), "old");
-    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"settings.ini"}) << "no half-written file is left";
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"settings.ini"})
+        << "no half-written file is left";
 }
 
 TEST(SafeFiles, NewFoldersAreThePlayersAloneAndALinkStaysALink) {
@@ -70,7 +72,8 @@ TEST(SafeFiles, NewFoldersAreThePlayersAloneAndALinkStaysALink) {
     const std::string path = folder.File("config/tarnwing/settings.ini");
     std::string whyNot;
     ASSERT_TRUE(ReplaceFile(path, "a", whyNot)) << whyNot;
-    EXPECT_EQ(fs::status(folder.File("config/tarnwing")).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(folder.File("config/tarnwing")).permissions() & fs::perms::all,
+              fs::perms::owner_all);
 
     // A settings file kept elsewhere and linked in (as dotfile managers do) is written where it is.
     const std::string kept = folder.File("dotfiles/settings.ini");

@@ -4,6 +4,7 @@
 #include "game/headless/StateDump.h"
 
 #include "game/player/uSpriteRidu.h"
+#include "platform/KeyCodes.h"
 #include "tests/game/support/FormTestSupport.h"
 
 #include <cmath>
@@ -33,7 +34,11 @@ TEST(StateDump, BeforeTheFirstGameThePlayerLevelAndSceneryAreNull) {
         "\"worldX\":0,\"worldY\":0,\"scrollSpeed\":0,\"moon\":null,\"player\":null,\"level\":null,"
         "\"sprites\":{},\"texts\":[\"Start game\",\"Instructions\",\"Options\",\"Credits\",\"Exit\","
         "\"Up/down/enter to use menu. Esc to return\"],"
-        "\"music\":{\"current\":-1,\"next\":-1,\"soundVolume\":100,\"musicVolume\":100}}");
+        "\"music\":{\"current\":-1,\"next\":-1,\"soundVolume\":100,\"musicVolume\":100},"
+        "\"keys\":{\"keyboard\":{\"left\":\"Left\",\"right\":\"Right\",\"up\":\"Up\",\"down\":\"Down\","
+        "\"jump\":\"Z\",\"fire\":\"X\",\"pause\":\"Escape\"},"
+        "\"pad\":{\"left\":\"D-pad Left\",\"right\":\"D-pad Right\",\"up\":\"D-pad Up\","
+        "\"down\":\"D-pad Down\",\"jump\":\"A\",\"fire\":\"B\",\"pause\":\"Start\"}}}");
 }
 
 TEST(StateDump, InAGameEveryFieldStandsInItsPlace) {
@@ -41,6 +46,7 @@ TEST(StateDump, InAGameEveryFieldStandsInItsPlace) {
     f.SkipIntro();
     TfrmInterface& form = f.form;
     form.Difficulty = 2;
+    form.Settings.Values.Controls.BindKey(gaFire, kcC); // the game's keyboard takes it at the start
     form.MenuPage = mpStart; // the menu starts the game in its next turn
     f.Ticks(4);
     TKxRidu& player = *form.World.GamePlayer;
@@ -95,15 +101,22 @@ TEST(StateDump, InAGameEveryFieldStandsInItsPlace) {
                                                "current",
                                                "next",
                                                "soundVolume",
-                                               "musicVolume"};
-    EXPECT_EQ(FieldNames(line), expected) << line;
+                                               "musicVolume",
+                                               "keys"};
+    // Then the bindings, by keyboard and by pad.
+    std::vector<std::string> withKeys = expected;
+    std::vector<std::string> bindings = {"keyboard", "left", "right", "up", "down", "jump", "fire", "pause"};
+    withKeys.insert(withKeys.end(), bindings.begin(), bindings.end());
+    bindings.front() = "pad";
+    withKeys.insert(withKeys.end(), bindings.begin(), bindings.end());
+    EXPECT_EQ(FieldNames(line), withKeys) << line;
     for (const char* part :
          {"\"inMenu\":false", "\"difficulty\":2", "\"moon\":false", "\"fuel\":12.5", "\"lives\":5",
           "\"immortal\":true", "\"infiniteShields\":false", "\"aliveTime\":99",
           "\"level\":{\"difficulty\":2,\"terrainKind\":0,\"nextWaveX\":320,\"nextFuelX\":1000",
           "\"endCountdown\":0.25}", "\"sprites\":{\"TKXSprite\":1,\"TKxRidu\":1}",
           "\"texts\":[\"100%\",\"100\",\"x 3\",\"Destroy all enemy weapons\"]",
-          "\"music\":{\"current\":1,\"next\":-1,"})
+          "\"music\":{\"current\":1,\"next\":-1,", "\"jump\":\"Z\",\"fire\":\"C\""})
         EXPECT_NE(line.find(part), std::string::npos) << part << " in " << line;
 }
 

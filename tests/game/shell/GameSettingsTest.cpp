@@ -2,6 +2,7 @@
 // unusable, and that what the game writes reads back the same.
 
 #include "game/shell/GameSettings.h"
+
 #include "platform/KeyCodes.h"
 #include "platform/PadButtons.h"
 
@@ -22,11 +23,13 @@ void ExpectNoSharedBindings(const TControlBindings& controls, const std::string&
     for (int a = 0; a < GameActionCount; ++a)
         for (int b = a + 1; b < GameActionCount; ++b) {
             EXPECT_NE(controls.Keys[a], controls.Keys[b]) << what << ": actions " << a << " and " << b;
-            EXPECT_NE(controls.PadButtons[a], controls.PadButtons[b]) << what << ": actions " << a << " and " << b;
+            EXPECT_NE(controls.PadButtons[a], controls.PadButtons[b])
+                << what << ": actions " << a << " and " << b;
         }
 }
 
-constexpr char kGarbage[] = "\x7f" "ELF\x02\x01\x01\0\0\0[\xff\xfe]\n[volume]\nmusic = 7\0\n";
+constexpr char kGarbage[] = "\x7f"
+                            "ELF\x02\x01\x01\0\0\0[\xff\xfe]\n[volume]\nmusic = 7\0\n";
 
 TEST(GameSettings, EachKindOfFileGivesItsGoodEntriesAndNamesItsBadLines) {
     const TGameSettings defaults;
@@ -62,7 +65,8 @@ TEST(GameSettings, EachKindOfFileGivesItsGoodEntriesAndNamesItsBadLines) {
              EXPECT_EQ(got.Window, defaults.Window);
          }},
         {"unknown key and button names, actions, settings and sections",
-         "[keyboard]\nfire = Fier\nshoot = C\n[pad]\njump = Z\n[volume]\nloudness = 3\n[colours]\nsky = blue\n"
+         "[keyboard]\nfire = Fier\nshoot = C\n[pad]\njump = Z\n[volume]\nloudness = 3\n[colours]\nsky = "
+         "blue\n"
          "[pad]\nfire = Y\n",
          {2, 3, 5, 7, 9},
          [](const TGameSettings& got, const TGameSettings& defaults) {
@@ -78,9 +82,10 @@ TEST(GameSettings, EachKindOfFileGivesItsGoodEntriesAndNamesItsBadLines) {
              EXPECT_EQ(got.Controls.PadButtons[gaLeft], pbA);
              EXPECT_EQ(got.Controls.PadButtons[gaJump], pbDpadLeft);
          }},
-        {"an empty file", "", {}, [](const TGameSettings& got, const TGameSettings& defaults) {
-             EXPECT_EQ(got, defaults);
-         }},
+        {"an empty file",
+         "",
+         {},
+         [](const TGameSettings& got, const TGameSettings& defaults) { EXPECT_EQ(got, defaults); }},
         // The parser names the first line that is no entry at all; every bad value is named.
         {"binary garbage, NUL bytes and a line far beyond the parser's buffer",
          std::string(kGarbage, sizeof kGarbage - 1) + std::string(5000, 'x') + "\nsound = 9\n",

@@ -2,6 +2,7 @@
 // when it writes, and what it tells the player when it cannot.
 
 #include "game/shell/SettingsFile.h"
+
 #include "platform/KeyCodes.h"
 #include "platform/SafeFiles.h"
 #include "tests/platform/null/TempFolder.h"
@@ -38,7 +39,8 @@ TEST(SettingsFile, EveryKindOfFileGivesWhatCanBeUsedAndKeepsWhatCannot) {
     const Case cases[] = {
         {"good", "[volume]\nmusic = 30\n", 30, ""},
         {"out of range", "[volume]\nsound = 250\nmusic = 30\n", 30, "line 2: the sound volume"},
-        {"unknown key name", "[volume]\nmusic = 30\n[keyboard]\nfire = Fier\n", 30, "line 4: \"Fier\" is not a key"},
+        {"unknown key name", "[volume]\nmusic = 30\n[keyboard]\nfire = Fier\n", 30,
+         "line 4: \"Fier\" is not a key"},
         {"duplicate binding", "[volume]\nmusic = 30\n[keyboard]\njump = C\nfire = C\n", 30,
          "line 5: \"C\" is already bound to jump on line 4"},
         {"empty", "", 100, ""},

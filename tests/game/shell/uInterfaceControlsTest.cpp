@@ -14,7 +14,8 @@ namespace {
 
 // A shown form on the controls page, entered from the options page's first line.
 struct TControlsForm : test::TShownForm {
-    explicit TControlsForm(const std::string& settingsFile = "") : TShownForm(test::GameDataFile, settingsFile) {
+    explicit TControlsForm(const std::string& settingsFile = "")
+        : TShownForm(test::GameDataFile, settingsFile) {
         SkipIntro();
         form.MenuPage = mpOptions;
         form.MenuCursor = 0;
@@ -125,7 +126,7 @@ TEST(ControlsPage, TheGameReadsTheBoundKeysPadButtonsAndPause) {
     f.Key('P');
     EXPECT_TRUE(form.SkipFrame);
     f.Key(vkSpace); // any key resumes
-    f.Tick();         // skipped
+    f.Tick();       // skipped
     ASSERT_FALSE(form.SkipFrame);
     EXPECT_FALSE(form.FormPadButton(pbA));
     EXPECT_TRUE(form.FormPadButton(pbStart)) << "the pad's pause button";

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The controls page in a window on a virtual X display, as a person uses it: Options, Set keys,
+# Enter on "Fire", the C key, and Escape out of both pages writes fire = C into the settings
+# file; a window dragged to a new size is saved too once it settles, and the next start opens
+# the window at that size with C still bound.
+#   window-controls.sh <game> <scratch folder>
+# Ends with 77 (skipped) when xvfb-run or xdotool is not installed.
+set -euo pipefail
+game=$1
+scratch=$2
+
+for tool in xvfb-run xdotool; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
+done
+
+rm -rf "$scratch"
+mkdir -p "$scratch/home"
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" ALSOFT_DRIVERS=null
+export TW_GAME="$game" TW_SCRATCH="$scratch" TW_SETTINGS="$scratch/home/.config/tarnwing/settings.ini"
+
+timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
+    window_of() {
+        local found=""
+        for attempt in $(seq 1 40); do
+            found=$(timeout 5 xdotool search --name "^Tarnwing\$" 2>/dev/null | head -1) || true
+            [ -n "$found" ] && break
+            kill -0 "$1" 2>/dev/null || { echo "the game ended before it showed a window" >&2; return 1; }
+            sleep 0.5
+        done
+        [ -n "$found" ] || { echo "no window" >&2; return 1; }
+        echo "$found"
+    }
+    # Waits until the settings file holds the line.
+    saved() {
+        for attempt in $(seq 1 40); do
+            grep -qx "$1" "$TW_SETTINGS" 2>/dev/null && return 0
+            sleep 0.25
+        done
+        echo "the settings file does not hold \"$1\":"; cat "$TW_SETTINGS" 2>/dev/null || true
+        return 1
+    }
+
+    "$TW_GAME" --windowed >"$TW_SCRATCH/game.log" 2>&1 &
+    game=$!
+    window=$(window_of "$game") || exit 1
+    # Keys act on the menu from the intro on: Options, "Set keys", down to "Fire", Enter, C.
+    xdotool windowfocus --sync "$window" key --delay 60 Down Down Return Up Up Return \
+        Down Down Down Down Down Return c
+    sleep 0.3
+    [ ! -e "$TW_SETTINGS" ] || { echo "written before the page was left"; kill "$game"; exit 1; }
+    xdotool windowfocus --sync "$window" key --delay 60 Escape Escape
+    saved "fire = C" || { kill "$game"; exit 1; }
+    echo "the controls page bound C to fire"
+
+    xdotool windowsize --sync "$window" 800 600
+    saved "width = 800" && saved "height = 600" || { kill "$game"; exit 1; }
+    echo "the window size was kept"
+    kill -TERM "$game"
+    wait "$game" || { echo "the game ended with code $?"; exit 1; }
+
+    "$TW_GAME" --windowed >>"$TW_SCRATCH/game.log" 2>&1 &
+    game=$!
+    window=$(window_of "$game") || exit 1
+    size=$(xdotool getwindowgeometry "$window" | sed -n "s/.*Geometry: //p")
+    echo "the next start opens at $size"
+    kill -TERM "$game"
+    wait "$game" || true
+    [ "$size" = 800x600 ]
+    grep -qx "fire = C" "$TW_SETTINGS"
+' || {
+    echo "the game said:"
+    cat "$scratch/game.log" 2>/dev/null || true
+    exit 1
+}
