@@ -58,6 +58,7 @@ public:
         });
         form_.Errors.Run([this] { form_.FormShow(); });
         const int code = Frames();
+        form_.SaveSettings(); // what changed, as a window saves it when it closes
         std::fflush(out_);
         return code;
     }

@@ -9,7 +9,8 @@
 //   3. the script's screenshots and state lines for this frame, and one every --dump-every.
 // The run ends after --frames frames, at the script's quit, when the built-in player has
 // played its games, when a script without any of these has played its last line, or when the
-// game closes (the menu's Exit).
+// game closes (the menu's Exit). Settings changed on the way are saved then, where the run
+// keeps any (--config-dir).
 
 #include "game/shell/uInterface.h"
 #include "platform/Clock.h"
