@@ -84,7 +84,8 @@ TFileRead ReadWholeFile(const std::string& path, std::string& contents, std::str
     contents.clear();
     TDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) {
-        if (errno == ENOENT) return TFileRead::Missing;
+        // No file, or a part of the path that is no folder: there is none by that name.
+        if (errno == ENOENT || errno == ENOTDIR) return TFileRead::Missing;
         whyNot = Reason(errno);
         return TFileRead::Failed;
     }
@@ -108,7 +109,9 @@ TFileRead ReadWholeFile(const std::string& path, std::string& contents, std::str
         }
         if (got == 0) break;
         if (contents.size() + static_cast<size_t>(got) > maxBytes) {
-            whyNot = "it is larger than " + std::to_string(maxBytes / 1024) + " KiB";
+            whyNot = maxBytes % (1 << 20) == 0
+                         ? "it is larger than " + std::to_string(maxBytes >> 20) + " MiB"
+                         : "it is larger than " + std::to_string(maxBytes >> 10) + " KiB";
             contents.clear();
             return TFileRead::Failed;
         }

@@ -123,8 +123,8 @@ private:
     void Take(const std::string& section, const std::string& name, std::string_view value) {
         const std::string entry = section + "\n" + name;
         if (const auto first = given_.find(entry); first != given_.end()) {
-            Problem(line_, Quoted(name) + " is given again in [" + section + "] (first on line " +
-                               std::to_string(first->second) + "); only the first is read");
+            Problem(line_, Quoted(name) + " is given again; only the first, on line " +
+                               std::to_string(first->second) + ", is read");
             return;
         }
         given_[entry] = line_;
@@ -144,9 +144,9 @@ private:
             const int32_t low = width ? TWindowSettings::MinWidth : TWindowSettings::MinHeight;
             if (!ParseWhole(value, low, TWindowSettings::MaxSide,
                             width ? settings.Window.Width : settings.Window.Height))
-                Problem(line_, "the window's " + name + " must be a whole number of pixels from " +
-                                   std::to_string(low) + " to " + std::to_string(TWindowSettings::MaxSide) +
-                                   ", not " + Quoted(value));
+                Problem(line_, "the " + name + " must be " + std::to_string(low) + " to " +
+                                   std::to_string(TWindowSettings::MaxSide) + " pixels, not " +
+                                   Quoted(value));
         } else if (section == "volume" || section == "window") {
             Problem(line_, Quoted(name) + " is not a setting of [" + section + "]");
         } else {
@@ -158,9 +158,7 @@ private:
     void TakeBinding(bool pad, const std::string& name, std::string_view value) {
         const int action = ActionByName(name);
         if (action < 0) {
-            Problem(line_, Quoted(name) +
-                               " is not an action; the actions are left, right, up, down, jump, fire "
-                               "and pause");
+            Problem(line_, Quoted(name) + " is not an action (left, right, up, down, jump, fire, pause)");
             return;
         }
         const int32_t bound = pad ? PadButtonByName(value) : KeyByName(value);

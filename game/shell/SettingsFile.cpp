@@ -30,9 +30,9 @@ TSettingsFile::TSettingsFile(std::string path) : path_(std::move(path)) {
         return;
     case TFileRead::Failed:
         moveAsideFirst_ = true;
-        readMessage_ = "The settings in " + path_ + " could not be read (" + whyNot +
-                       "), so the game starts with its own. The file is kept as " + BadCopy() +
-                       " when you next change a setting.";
+        readMessage_ = "The settings file could not be read (" + whyNot +
+                       "),\nso the game starts with the default settings.\nThe file: " + path_ +
+                       "\nIt is kept as settings.ini.bad beside it when you next change a setting.";
         return;
     case TFileRead::Read:
         break;
@@ -40,14 +40,13 @@ TSettingsFile::TSettingsFile(std::string path) : path_(std::move(path)) {
     TSettingsRead read = ParseSettings(text);
     Values = saved_ = read.Settings;
     if (read.Problems.empty()) return;
-    readMessage_ = "Some lines of " + path_ + " could not be used; what they set keeps its default:\n" +
-                   ProblemList(read.Problems);
+    readMessage_ = "Some lines of the settings file could not be used;\nwhat they set keeps its default:\n" +
+                   ProblemList(read.Problems) + "The file: " + path_ + "\n";
     if (ReplaceFile(BadCopy(), text, whyNot))
-        readMessage_ += "The file as it was is kept as " + BadCopy() + ".";
+        readMessage_ += "It is kept as it was in settings.ini.bad beside it,\n";
     else
-        readMessage_ +=
-            "A copy of the file as it was could not be kept as " + BadCopy() + " (" + whyNot + ").";
-    readMessage_ += " The file itself is replaced when you next change a setting.";
+        readMessage_ += "A copy could not be kept as settings.ini.bad beside it (" + whyNot + "),\n";
+    readMessage_ += "and replaced when you next change a setting.";
 }
 
 std::string TSettingsFile::Save() {
@@ -62,8 +61,8 @@ std::string TSettingsFile::Save() {
     }
     if (failureReported_) return {};
     failureReported_ = true;
-    return "The settings could not be saved in " + path_ + " (" + whyNot +
-           "). The game keeps them until it ends.";
+    return "The settings could not be saved (" + whyNot +
+           ").\nThe game keeps them until it ends.\nThe file: " + path_;
 }
 
 double TSettingsFile::SaveDue(double now) const {

@@ -45,7 +45,7 @@ public:
     static constexpr double SettleSeconds = 0.5;
 
 private:
-    std::string BadCopy() const { return path_ + ".bad"; }
+    std::string BadCopy() const { return path_ + ".bad"; } // "settings.ini.bad" beside the file
 
     std::string path_;
     TGameSettings saved_; // what the file holds (or gives, read by this game) now

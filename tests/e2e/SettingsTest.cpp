@@ -117,7 +117,8 @@ TEST(SettingsAcrossRuns, ADamagedFileIsToldOnceKeptAndItsGoodEntriesUsed) {
     const TGameRun run = RunGame(
         {"--headless", "--frames", "1", "--dump-every", "1", "--config-dir", "config"}, folder.Path());
     EXPECT_EQ(run.ExitCode, 1) << "the game told the player of something";
-    EXPECT_NE(run.Err.find("config/settings.ini could not be used;"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("could not be used"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("The file: config/settings.ini\n"), std::string::npos) << run.Err;
     EXPECT_NE(run.Err.find("line 3: the sound volume"), std::string::npos) << run.Err;
     const TJson state = TJson::Parse(run.Lines().at(0));
     EXPECT_EQ(state.At("music").At("musicVolume").Number(), 30);

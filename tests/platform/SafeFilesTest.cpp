@@ -96,6 +96,8 @@ TEST(SafeFiles, ReadingTellsAMissingFileFromOneThatCannotBeRead) {
     EXPECT_EQ(ReadWholeFile(folder.File("big"), text, whyNot, 2048), TFileRead::Failed);
     EXPECT_EQ(whyNot, "it is larger than 2 KiB");
     EXPECT_TRUE(text.empty());
+    EXPECT_EQ(ReadWholeFile(folder.File("big/settings.ini"), text, whyNot), TFileRead::Missing)
+        << "a file where a folder would be: still no settings file";
     // A folder that cannot be made: the reason comes back, nothing is written.
     EXPECT_FALSE(ReplaceFile(folder.File("big/settings.ini"), "x", whyNot));
     EXPECT_EQ(whyNot, "Not a directory");

@@ -56,7 +56,7 @@ TEST(SettingsFile, EveryKindOfFileGivesWhatCanBeUsedAndKeepsWhatCannot) {
         const bool damaged = !c.Told.empty();
         EXPECT_EQ(told.empty(), !damaged) << c.What << ": " << told;
         if (damaged) {
-            EXPECT_TRUE(Contains(told, path) && Contains(told, c.Told) && Contains(told, path + ".bad"))
+            EXPECT_TRUE(Contains(told, path) && Contains(told, c.Told) && Contains(told, "settings.ini.bad"))
                 << c.What << ": " << told;
             EXPECT_EQ(Read(path + ".bad"), c.Text) << c.What << ": kept as it was";
         } else {
@@ -116,7 +116,7 @@ TEST(SettingsFile, AFolderThatCannotBeWrittenIsToldOnceAndTheSettingsStay) {
     TSettingsFile file(blocked + "/settings.ini");
     file.Values.MusicVolume = 20;
     const std::string told = file.Save();
-    EXPECT_TRUE(Contains(told, blocked + "/settings.ini") && Contains(told, "Not a directory")) << told;
+    EXPECT_TRUE(Contains(told, blocked + "/settings.ini") && Contains(told, "(Not a directory)")) << told;
     file.Values.MusicVolume = 30;
     EXPECT_EQ(file.Save(), "") << "told once";
     EXPECT_EQ(file.Values.MusicVolume, 30);
