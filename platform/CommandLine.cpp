@@ -151,7 +151,7 @@ std::string HelpText() {
            "kept in $XDG_CONFIG_HOME/tarnwing/settings.ini (~/.config/tarnwing/settings.ini when\n"
            "XDG_CONFIG_HOME is not set), written when a setting changes. Delete the file to go back\n"
            "to the defaults; a damaged one is kept beside it as settings.ini.bad.\n"
-           "  --config-dir DIR keep the settings in DIR/settings.ini instead\n"
+           "  --config-dir DIR  keep the settings in DIR/settings.ini instead, windowed or headless\n"
            "\n"
            "Running without a person (for tests, replays and bug reports):\n"
            "  --headless       no window and no sound; every frame lasts the same time and the\n"
