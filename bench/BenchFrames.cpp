@@ -83,4 +83,19 @@ void TBenchFrames::Draw(const TBenchFrame& frame) {
     device_->EndScene();
 }
 
+bool TBenchFrames::PathsAgree(const TBenchFrame& frame, std::vector<uint32_t>& picture) {
+    std::vector<uint32_t> drawn[3];
+    for (int way = 0; way < 3; ++way) {
+        device_->Clear({0, 0, device_->Width(), device_->Height()}, 0xFF000000);
+        device_->SetPlainShading(way == 0);
+        device_->SetBands(way == 2 ? 2 : 1);
+        Draw(frame);
+        drawn[way] = device_->Pixels();
+    }
+    device_->SetPlainShading(false);
+    device_->SetBands(1);
+    picture = drawn[1];
+    return drawn[0] == drawn[1] && drawn[0] == drawn[2];
+}
+
 } // namespace tw::bench

@@ -33,6 +33,10 @@ public:
     const std::vector<TBenchFrame>& Frames() const { return frames_; }
     // Draws the frame once on the device.
     void Draw(const TBenchFrame& frame);
+    // Draws the frame from the same black picture with the plain path, the fast path and the
+    // fast path in two bands; true when all three pictures are the same. `picture` gets the
+    // fast path's.
+    bool PathsAgree(const TBenchFrame& frame, std::vector<uint32_t>& picture);
 
 private:
     std::unique_ptr<TRasterRenderSystem> system_;

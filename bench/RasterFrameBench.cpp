@@ -98,31 +98,19 @@ void RegisterAll() {
     }
 }
 
-// Draws every frame with both of the device's paths from the same black frame; false when a
-// picture differs. With a folder given, writes each picture (and SDL's) there as PNG.
+// Draws every frame with each of the device's paths; false when a picture differs. With a
+// folder given, writes each picture (and SDL's) there as PNG.
 bool PathsAgree(const char* pictures) {
     TRasterDevice& device = Frames().Device();
     bool agree = true;
     for (const TBenchFrame& frame : Frames().Frames()) {
-        // Plain, fast, fast in two bands.
-        std::vector<uint32_t> drawn[3];
-        for (int way = 0; way < 3; ++way) {
-            device.Clear({0, 0, device.Width(), device.Height()}, 0xFF000000);
-            device.SetPlainShading(way == 0);
-            device.SetBands(way == 2 ? 2 : 1);
-            Frames().Draw(frame);
-            drawn[way] = device.Pixels();
-        }
-        device.SetPlainShading(false);
-        device.SetBands(1);
-        if (drawn[0] != drawn[1] || drawn[0] != drawn[2]) {
+        TPixelImage picture(device.Width(), device.Height());
+        if (!Frames().PathsAgree(frame, picture.Pixels)) {
             std::fprintf(stderr, "%s: the fast and the plain path draw different pictures\n",
                          frame.Name.c_str());
             agree = false;
         }
         if (!pictures) continue;
-        TPixelImage picture(device.Width(), device.Height());
-        picture.Pixels = drawn[1];
         SavePng(std::string(pictures) + "/" + frame.Name + ".png", picture, false);
         TSdlSoftwareFrame sdl(frame.Recording, frame.Textures);
         if (!sdl.Ready()) continue;

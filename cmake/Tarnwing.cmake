@@ -35,10 +35,17 @@ function(tw_library name)
     tw_warnings(${name})
 endfunction()
 
+# The game's data file that tests and benchmarks read: this build's own, or a native build's
+# where this one has no asset tools to make it (WebAssembly).
+set(TARNWING_GAME_DATA_FILE "${PROJECT_BINARY_DIR}/GameData.qdb" CACHE FILEPATH
+    "The GameData.qdb the tests and benchmarks read")
+
 # tw_test(name DEPS lib...): one GoogleTest program of this folder's .cpp files.
 function(tw_test name)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-    find_package(GTest REQUIRED)
+    if(NOT TARGET GTest::gtest)
+        find_package(GTest REQUIRED)
+    endif()
     include(GoogleTest)
     file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT srcs)
@@ -47,5 +54,8 @@ function(tw_test name)
     add_executable(${name} ${srcs})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     tw_warnings(${name})
+    if(EMSCRIPTEN)
+        tw_node_program(${name})
+    endif()
     gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -18,6 +18,8 @@ packages=(
   desktop-file-utils appstream xdg-user-dirs
   # the picture decoders' corpus is written and cross-checked with PIL
   python3-pil
+  # the WebAssembly build of the rasterizer and its tests (run under node)
+  emscripten nodejs
 )
 
 run_as_root() {

@@ -15,10 +15,15 @@ void BlendSpanPlain(uint32_t* dest, const uint32_t* texels, const uint32_t* colo
 
 std::vector<TVectorKernelSet> AvailableVectorKernels() {
     std::vector<TVectorKernelSet> sets;
+#if defined(__x86_64__) || defined(__i386__)
     if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) {
         sets.push_back({"AVX-512", Avx512BlendSpan});
     }
     if (__builtin_cpu_supports("avx2")) sets.push_back({"AVX2", Avx2BlendSpan});
+#elif defined(__wasm_simd128__)
+    // A WebAssembly module built with SIMD does not load where it is missing.
+    sets.push_back({"WebAssembly SIMD", WasmSimdBlendSpan});
+#endif
     return sets;
 }
 

@@ -1,5 +1,7 @@
 // The blend kernels for AVX2: eight pixels per vector.
 
+#if defined(__x86_64__) || defined(__i386__)
+
 #include <cstdint>
 #include <immintrin.h>
 
@@ -45,3 +47,5 @@ TBlendSpan Avx2BlendSpan(TBlendFactor source, TBlendFactor dest) {
 }
 
 } // namespace tw::raster
+
+#endif

@@ -1,5 +1,7 @@
 // The blend kernels for AVX-512 (with its byte and word instructions): sixteen pixels per vector.
 
+#if defined(__x86_64__) || defined(__i386__)
+
 #include <cstdint>
 #include <immintrin.h>
 
@@ -45,3 +47,5 @@ TBlendSpan Avx512BlendSpan(TBlendFactor source, TBlendFactor dest) {
 }
 
 } // namespace tw::raster
+
+#endif

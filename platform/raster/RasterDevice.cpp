@@ -18,6 +18,14 @@ namespace {
 
 constexpr int32_t MaxBands = 8;
 
+// A WebAssembly build without threads (the browser's) has no second thread to start: there
+// the calling thread draws every band, one after another, and the picture is the same.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool CanStartThreads = false;
+#else
+constexpr bool CanStartThreads = true;
+#endif
+
 // The commands of a scene kept for drawing in bands; texture commands index `Textures`.
 struct TCommandQueue {
     TFrameRecording Commands;
@@ -56,7 +64,7 @@ public:
             edges_.push_back(height * i / bands);
         seconds_.resize(bands);
         open_ = std::make_unique<std::atomic<uint64_t>[]>(bands);
-        for (int32_t i = 1; i < bands; ++i)
+        for (int32_t i = 1; i < bands && CanStartThreads; ++i)
             threads_.emplace_back([this, i] { Work(i); });
     }
 

@@ -1,6 +1,6 @@
 // The vector blend kernels, written once for every instruction set. A source file includes this
 // after defining
-//   TW_SIMD_TARGET  the target attribute its functions are compiled for ("avx2", ...), and
+//   TW_SIMD_TARGET  the target attribute its functions are compiled for ("avx2", "simd128", ...), and
 //   TVec            the vector operations of that instruction set (see BlendKernelsAvx2.cpp),
 // and gets VectorBlendSpan(source, dest), the kernel for a pair of factors. Everything here has
 // internal linkage and is compiled for the target by function attribute only, so no code for a

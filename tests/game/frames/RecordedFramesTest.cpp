@@ -6,7 +6,6 @@
 #include "game/shell/GameFrameTextures.h"
 #include "platform/FrameRecording.h"
 #include "platform/raster/RasterDevice.h"
-#include "tests/game/support/GameTestWorld.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -32,7 +31,7 @@ TEST(RecordedFrames, EveryPathDrawsTheSamePicture) {
     screen.FullScreen = false;
     screen.Initialize();
     auto& device = static_cast<TRasterDevice&>(*screen.Device());
-    TGameTextureLibrary library(screen, test::GameDataFile);
+    TGameTextureLibrary library(screen, TW_TEST_GAME_DATA_FILE);
 
     const std::vector<std::filesystem::path> files = RecordedFrames();
     EXPECT_GE(files.size(), 4u);

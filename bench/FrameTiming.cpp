@@ -1,0 +1,106 @@
+// Frames per second of every benchmark frame (the synthetic one and the recorded game frames)
+// through the device's fast path and its plain reference path, timed with the wall clock in
+// short windows; the median window counts. It needs neither Google Benchmark nor SDL, so the
+// same program runs natively and in the WebAssembly build under node, and the two can be set
+// side by side (bench/wasm-vs-native.sh). Like raster_bench, it checks first that every path
+// draws the same picture, and reports no figures otherwise.
+//
+//   raster_frame_timing [--windows N] [--seconds S] [--fast-only]
+
+#include "BenchFrames.h"
+#include "platform/raster/BlendKernels.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tw;
+using namespace tw::bench;
+
+struct TOptions {
+    int Windows = 5;
+    double Seconds = 0.1;
+    bool FastOnly = false;
+};
+
+bool ReadOptions(int argc, char** argv, TOptions& options) {
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--windows") == 0 && hasValue) {
+            options.Windows = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--seconds") == 0 && hasValue) {
+            options.Seconds = std::atof(argv[++i]);
+        } else if (std::strcmp(argv[i], "--fast-only") == 0) {
+            options.FastOnly = true;
+        } else {
+            return false;
+        }
+    }
+    return options.Windows > 0 && options.Seconds > 0;
+}
+
+// The median over `windows` of the frames per second drawn in a window of `seconds`.
+double FramesPerSecond(TBenchFrames& frames, const TBenchFrame& frame, const TOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> rates;
+    frames.Draw(frame); // once untimed: caches and the device's buffers warm
+    for (int w = 0; w < options.Windows; ++w) {
+        const Clock::time_point start = Clock::now();
+        double elapsed = 0;
+        int drawn = 0;
+        do {
+            frames.Draw(frame);
+            ++drawn;
+            elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        } while (elapsed < options.Seconds);
+        rates.push_back(drawn / elapsed);
+    }
+    std::sort(rates.begin(), rates.end());
+    return rates[rates.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    TOptions options;
+    if (!ReadOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: raster_frame_timing [--windows N] [--seconds S] [--fast-only]\n");
+        return 2;
+    }
+    TBenchFrames frames(FramesFolder(), GameDataFile());
+    if (frames.Frames().empty()) return 1;
+    bool agree = true;
+    std::vector<uint32_t> picture;
+    for (const TBenchFrame& frame : frames.Frames()) {
+        if (frames.PathsAgree(frame, picture)) continue;
+        std::fprintf(stderr, "%s: the fast and the plain path draw different pictures\n", frame.Name.c_str());
+        agree = false;
+    }
+    if (!agree) return 1;
+
+    const std::vector<raster::TVectorKernelSet> kernels = raster::AvailableVectorKernels();
+    std::printf("# blend kernels: %s; frames/s, median of %d windows of %g s (wall clock)\n",
+                kernels.empty() ? "plain" : kernels.front().Name, options.Windows, options.Seconds);
+    std::printf("%-14s %10s %10s %10s\n", "frame", "fast", "plain", "fast Mpx/s");
+    TRasterDevice& device = frames.Device();
+    for (const TBenchFrame& frame : frames.Frames()) {
+        device.SetPlainShading(false);
+        const double fast = FramesPerSecond(frames, frame, options);
+        double plain = 0;
+        if (!options.FastOnly) {
+            device.SetPlainShading(true);
+            plain = FramesPerSecond(frames, frame, options);
+            device.SetPlainShading(false);
+        }
+        std::printf("%-14s %10.1f %10.1f %10.1f\n", frame.Name.c_str(), fast, plain,
+                    fast * static_cast<double>(frame.PixelsPerFrame) / 1e6);
+        std::fflush(stdout);
+    }
+    return 0;
+}
