@@ -26,12 +26,9 @@ function(tw_node_program target)
     target_link_options(${target} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1)
 endfunction()
 
-# GoogleTest from Debian's libgtest-dev sources, without threads.
+# GoogleTest from Debian's libgtest-dev sources, without threads (it names its targets GTest::*).
 if(TARNWING_BUILD_TESTS AND NOT TARGET GTest::gtest)
     set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-    add_library(GTest::gtest ALIAS gtest)
-    add_library(GTest::gmock ALIAS gmock)
-    add_library(GTest::gtest_main ALIAS gtest_main)
 endif()

@@ -1,7 +1,6 @@
 #include "platform/FrameRecording.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -49,7 +48,11 @@ public:
             bytes_.push_back(static_cast<uint8_t>(v >> (8 * i)));
     }
     void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
-    void F32(float v) { U32(std::bit_cast<uint32_t>(v)); }
+    void F32(float v) {
+        uint32_t u = 0;
+        std::memcpy(&u, &v, sizeof u); // the C++ library of the WebAssembly build has no bit_cast
+        U32(u);
+    }
     void Vertex(const TVertex& v) {
         for (float f : {v.X, v.Y, v.Z, v.RHW})
             F32(f);
@@ -91,7 +94,7 @@ public:
     bool F32(float& v) {
         uint32_t u = 0;
         if (!U32(u)) return false;
-        v = std::bit_cast<float>(u);
+        std::memcpy(&v, &u, sizeof v);
         return true;
     }
     bool Vertex(TVertex& v) {

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cxxabi.h>
 #include <map>
 #include <memory>
@@ -15,6 +16,44 @@
 namespace tw {
 
 namespace {
+
+// The shortest text that reads back as the same float, as std::to_chars writes it: fixed or
+// scientific notation, whichever is shorter (fixed on a tie).
+void AppendShortest(std::string& text, float value) {
+#ifdef __cpp_lib_to_chars
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    text.append(buffer, result.ptr);
+#else
+    // The C++ library of the WebAssembly build has no floating-point to_chars: the fewest
+    // correctly rounded digits that read back the same, from printf.
+    char scientific[32];
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, static_cast<double>(value));
+        if (std::strtof(scientific, nullptr) == value) break;
+    }
+    std::string_view written(scientific);
+    const size_t e = written.find('e');
+    const bool negative = written[0] == '-';
+    std::string digits;
+    for (const char c : written.substr(negative ? 1 : 0, e - (negative ? 1 : 0)))
+        if (c != '.') digits += c;
+    const int exponent = std::atoi(scientific + e + 1);
+    const auto count = static_cast<int>(digits.size());
+    std::string fixed;
+    if (exponent >= count - 1) { // a whole number: written with all its digits, as they are
+        char whole[48];
+        std::snprintf(whole, sizeof whole, "%.0f", std::fabs(static_cast<double>(value)));
+        fixed = whole;
+    } else if (exponent < 0) {
+        fixed = "0." + std::string(-exponent - 1, '0') + digits;
+    } else {
+        fixed = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+    }
+    if (negative) fixed.insert(0, "-");
+    text += fixed.size() <= written.size() ? std::string_view(fixed) : written;
+#endif
+}
 
 // Appends JSON values to a line; the caller writes the punctuation between them.
 class TJsonLine {
@@ -37,9 +76,7 @@ public:
     }
     TJsonLine& Number(float value) {
         if (!std::isfinite(value)) return Raw("null"); // JSON has no infinities
-        char buffer[32];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-        Text.append(buffer, result.ptr);
+        AppendShortest(Text, value);
         return *this;
     }
     TJsonLine& Bool(bool value) { return Raw(value ? "true" : "false"); }
