@@ -26,11 +26,9 @@ struct TVec {
     TW_VEC V Add16(V a, V b) { return wasm_i16x8_add(a, b); }
     TW_VEC V Sub16(V a, V b) { return wasm_i16x8_sub(a, b); }
     TW_VEC V MulLo16(V a, V b) { return wasm_i16x8_mul(a, b); }
-    // The high halves of the 32-bit products: there is no single instruction for it.
-    TW_VEC V MulHiU16(V a, V b) {
-        return wasm_i16x8_shuffle(wasm_u32x4_extmul_low_u16x8(a, b), wasm_u32x4_extmul_high_u16x8(a, b), 1, 3,
-                                  5, 7, 9, 11, 13, 15);
-    }
+    // No high-half multiply: it would take two widening multiplies and a shuffle. The kernels
+    // divide by 255 with shifts instead.
+    TW_VEC V ShiftRightU16_8(V v) { return wasm_u16x8_shr(v, 8); }
     // Bytes to 16-bit channels: pixels 0 and 1, then pixels 2 and 3.
     TW_VEC V UnpackLo8(V v) { return wasm_u16x8_extend_low_u8x16(v); }
     TW_VEC V UnpackHi8(V v) { return wasm_u16x8_extend_high_u8x16(v); }

@@ -1,7 +1,8 @@
 // The vector blend kernels, written once for every instruction set. A source file includes this
 // after defining
 //   TW_SIMD_TARGET  the target attribute its functions are compiled for ("avx2", "simd128", ...), and
-//   TVec            the vector operations of that instruction set (see BlendKernelsAvx2.cpp),
+//   TVec            the vector operations of that instruction set (see BlendKernelsAvx2.cpp;
+//                   one without a high-half multiply gives a logical shift right by 8 instead),
 // and gets VectorBlendSpan(source, dest), the kernel for a pair of factors. Everything here has
 // internal linkage and is compiled for the target by function attribute only, so no code for a
 // wider instruction set can stand in for a shared inline function used elsewhere.
@@ -20,9 +21,22 @@ using F = TBlendFactor;
 using V = TVec::V;
 constexpr int Width = TVec::Width; // pixels per vector
 
+template <class T> constexpr bool HasMulHiU16 = requires(typename T::V v) { T::MulHiU16(v, v); };
+
+// (x 257) >> 16 in 16-bit lanes, for x up to 65153. Without a high-half multiply it is
+// (x + (x >> 8)) >> 8, the same number: x 257 / 2^16 is (x + x / 256) / 256, flooring x / 256
+// first changes no floor of the whole, and the sum stays within 16 bits.
+template <class T> TW_SIMD_INLINE typename T::V Times257Shifted16(typename T::V x) {
+    if constexpr (HasMulHiU16<T>) {
+        return T::MulHiU16(x, T::Set16(257));
+    } else {
+        return T::ShiftRightU16_8(T::Add16(x, T::ShiftRightU16_8(x)));
+    }
+}
+
 // Channels as 16-bit lanes: a x b / 255 rounded, as ((a b + 128) x 257) >> 16.
 TW_SIMD_INLINE V MulDiv255(V a, V b) {
-    return TVec::MulHiU16(TVec::Add16(TVec::MulLo16(a, b), TVec::Set16(128)), TVec::Set16(257));
+    return Times257Shifted16<TVec>(TVec::Add16(TVec::MulLo16(a, b), TVec::Set16(128)));
 }
 
 TW_SIMD_INLINE V Inverse(V v) {

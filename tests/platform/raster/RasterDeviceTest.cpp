@@ -269,6 +269,10 @@ TEST(BlendKernels, VectorKernelsMatchThePlainKernel) {
             }
         }
     }
+#ifdef __wasm_simd128__
+    // A WebAssembly build with SIMD has its kernels, or the checks above checked nothing.
+    EXPECT_FALSE(raster::AvailableVectorKernels().empty());
+#endif
 }
 
 } // namespace
