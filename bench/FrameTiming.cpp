@@ -1,6 +1,7 @@
 // Frames per second of every benchmark frame (the synthetic one and the recorded game frames)
 // through the device's fast path and its plain reference path, timed with the wall clock in
-// short windows; the median window counts. It needs neither Google Benchmark nor SDL, so the
+// short windows; the median window counts. Then each blend kernel alone on one row of 640
+// texels, as raster_bench's blend_row. It needs neither Google Benchmark nor SDL, so the
 // same program runs natively and in the WebAssembly build under node, and the two can be set
 // side by side (bench/wasm-vs-native.sh). Like raster_bench, it checks first that every path
 // draws the same picture, and reports no figures otherwise.
@@ -65,6 +66,30 @@ double FramesPerSecond(TBenchFrames& frames, const TBenchFrame& frame, const TOp
     return rates[rates.size() / 2];
 }
 
+// Megapixels per second of one kernel blending a row of 640 opaque texels (SrcAlpha, InvSrcAlpha).
+double BlendRowRate(raster::TBlendSpan kernel, const TOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<uint32_t> texels(640), row(640, 0xFF204060);
+    for (size_t i = 0; i < texels.size(); ++i)
+        texels[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+    std::vector<double> rates;
+    for (int w = 0; w < options.Windows; ++w) {
+        const Clock::time_point start = Clock::now();
+        double elapsed = 0;
+        int rows = 0;
+        do {
+            for (int i = 0; i < 100; ++i, ++rows)
+                kernel(row.data(), texels.data(), nullptr, 0xFEFEFEFE, 640, TBlendFactor::SrcAlpha,
+                       TBlendFactor::InvSrcAlpha);
+            elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        } while (elapsed < options.Seconds);
+        rates.push_back(rows * 640.0 / elapsed / 1e6);
+    }
+    std::sort(rates.begin(), rates.end());
+    // The row is read back so that no compiler can leave the blending out.
+    return row[0] == 1 ? 0 : rates[rates.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -101,6 +126,12 @@ int main(int argc, char** argv) {
         std::printf("%-14s %10.1f %10.1f %10.1f\n", frame.Name.c_str(), fast, plain,
                     fast * static_cast<double>(frame.PixelsPerFrame) / 1e6);
         std::fflush(stdout);
+    }
+    std::printf("%-14s %10s\n", "blend_row", "Mpx/s");
+    std::printf("%-14s %10.0f\n", "plain", BlendRowRate(raster::BlendSpanPlain, options));
+    for (const raster::TVectorKernelSet& set : kernels) {
+        std::printf("%-14s %10.0f\n", set.Name,
+                    BlendRowRate(set.Choose(TBlendFactor::SrcAlpha, TBlendFactor::InvSrcAlpha), options));
     }
     return 0;
 }

@@ -37,3 +37,16 @@ if [ "${#missing[@]}" -gt 0 ]; then
   run_as_root apt-get update -qq
   run_as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# Debian's source packages (apt-get source), from which the WebAssembly builds compile their
+# libraries: the same archives as the binary packages, as deb-src.
+if [ -z "$(apt-cache showsrc zlib 2>/dev/null)" ]; then
+  echo "Adding deb-src entries to apt's sources"
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+      run_as_root tee /etc/apt/sources.list.d/tarnwing-deb-src.sources >/dev/null
+  else
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | run_as_root tee /etc/apt/sources.list.d/tarnwing-deb-src.list >/dev/null
+  fi
+  run_as_root apt-get update -qq
+fi

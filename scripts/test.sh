@@ -4,3 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+# The rasterizer's tests again as WebAssembly under node (SIMD kernels, recorded frames).
+bash scripts/wasm-raster.sh test

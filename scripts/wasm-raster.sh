@@ -2,7 +2,7 @@
 # The rasterizer's tests in WebAssembly, under node: the raster unit tests and the recorded-frames
 # test (every drawing path bit-identical, with the WebAssembly SIMD blend kernels), built with
 # Debian's emscripten into build-wasm-raster/. zlib and libpng are compiled for WebAssembly from
-# Debian's source packages into build-wasm-raster/deps/. The game data comes from the native
+# Debian's source packages into build-wasm-deps/. The game data comes from the native
 # build (build/GameData.qdb), so run scripts/build.sh first.
 #
 #   bash scripts/wasm-raster.sh [test|build] [--no-simd]
@@ -32,7 +32,7 @@ if [ ! -f "$game_data" ]; then
   exit 1
 fi
 
-deps=$root/$folder/deps
+deps=$root/build-wasm-deps
 prefix=$deps/prefix
 jobs=-j2
 
