@@ -6,7 +6,7 @@
 // side by side (bench/wasm-vs-native.sh). Like raster_bench, it checks first that every path
 // draws the same picture, and reports no figures otherwise.
 //
-//   raster_frame_timing [--windows N] [--seconds S] [--fast-only]
+//   raster_frame_timing [--windows N] [--seconds S] [--fast-only] [--frame NAME]
 
 #include "BenchFrames.h"
 #include "platform/raster/BlendKernels.h"
@@ -28,6 +28,7 @@ struct TOptions {
     int Windows = 5;
     double Seconds = 0.1;
     bool FastOnly = false;
+    std::string Frame; // only this frame, when given
 };
 
 bool ReadOptions(int argc, char** argv, TOptions& options) {
@@ -37,6 +38,8 @@ bool ReadOptions(int argc, char** argv, TOptions& options) {
             options.Windows = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--seconds") == 0 && hasValue) {
             options.Seconds = std::atof(argv[++i]);
+        } else if (std::strcmp(argv[i], "--frame") == 0 && hasValue) {
+            options.Frame = argv[++i];
         } else if (std::strcmp(argv[i], "--fast-only") == 0) {
             options.FastOnly = true;
         } else {
@@ -95,7 +98,7 @@ double BlendRowRate(raster::TBlendSpan kernel, const TOptions& options) {
 int main(int argc, char** argv) {
     TOptions options;
     if (!ReadOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: raster_frame_timing [--windows N] [--seconds S] [--fast-only]\n");
+        std::fprintf(stderr, "usage: raster_frame_timing [--windows N] [--seconds S] [--fast-only] [--frame NAME]\n");
         return 2;
     }
     TBenchFrames frames(FramesFolder(), GameDataFile());
@@ -115,6 +118,7 @@ int main(int argc, char** argv) {
     std::printf("%-14s %10s %10s %10s\n", "frame", "fast", "plain", "fast Mpx/s");
     TRasterDevice& device = frames.Device();
     for (const TBenchFrame& frame : frames.Frames()) {
+        if (!options.Frame.empty() && frame.Name != options.Frame) continue;
         device.SetPlainShading(false);
         const double fast = FramesPerSecond(frames, frame, options);
         double plain = 0;

@@ -20,6 +20,17 @@ struct TVec {
 
     TW_VEC V Load(const uint32_t* p) { return wasm_v128_load(p); }
     TW_VEC void Store(uint32_t* p, V v) { wasm_v128_store(p, v); }
+    // The first n (1 to 3) pixels alone, the rest of the vector 0.
+    TW_VEC V LoadPartial(const uint32_t* p, int32_t n) {
+        if (n == 1) return wasm_v128_load32_zero(p);
+        const V two = wasm_v128_load64_zero(p);
+        return n == 2 ? two : wasm_v128_load32_lane(p + 2, two, 2);
+    }
+    TW_VEC void StorePartial(uint32_t* p, V v, int32_t n) {
+        if (n == 1) return wasm_v128_store32_lane(p, v, 0);
+        wasm_v128_store64_lane(p, v, 0);
+        if (n == 3) wasm_v128_store32_lane(p + 2, v, 2);
+    }
     TW_VEC V Zero() { return wasm_i32x4_const_splat(0); }
     TW_VEC V Set16(int16_t v) { return wasm_i16x8_splat(v); }
     TW_VEC V Set32(uint32_t v) { return wasm_u32x4_splat(v); }

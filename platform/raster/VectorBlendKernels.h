@@ -90,30 +90,61 @@ constexpr bool KeepsDestForZeroAlpha(F s, F d) {
     return (s == F::SrcAlpha || s == F::Zero) && (d == F::One || d == F::InvSrcAlpha);
 }
 
-// One vector of pixels: dest blended with the shaded texels (or the colours alone).
-template <F S, F D, bool Textured, bool ColourPerPixel>
-TW_SIMD_INLINE void BlendVector(uint32_t* dest, const uint32_t* texels, const uint32_t* colours, V colour) {
-    const V c = ColourPerPixel ? TVec::Load(colours) : colour;
+// True when a vector of texels leaves every frame pixel as it is.
+template <F S, F D> TW_SIMD_INLINE bool LeavesFrame(V t) {
+    if constexpr (KeepsDestForZeroAlpha(S, D)) return TVec::AllAlphaZero(t); // zero texels too
+    if constexpr (KeepsDestForZeroSource(D)) return TVec::AllZero(t);
+    return false;
+}
+
+// One vector of frame pixels d blended with the texels t shaded by the colours c (or with the
+// colours alone).
+template <F S, F D, bool Textured> TW_SIMD_INLINE V Blended(V t, V c, V d) {
     V shadedLo;
     V shadedHi;
     if constexpr (Textured) {
-        const V t = TVec::Load(texels);
-        if constexpr (KeepsDestForZeroSource(D)) {
-            if (TVec::AllZero(t)) return;
-        }
-        if constexpr (KeepsDestForZeroAlpha(S, D)) {
-            if (TVec::AllAlphaZero(t)) return;
-        }
         shadedLo = MulDiv255(TVec::UnpackLo8(t), TVec::UnpackLo8(c));
         shadedHi = MulDiv255(TVec::UnpackHi8(t), TVec::UnpackHi8(c));
     } else {
         shadedLo = TVec::UnpackLo8(c);
         shadedHi = TVec::UnpackHi8(c);
     }
-    const V d = TVec::Load(dest);
     const V lo = Combine(shadedLo, TVec::UnpackLo8(d), S, D);
     const V hi = Combine(shadedHi, TVec::UnpackHi8(d), S, D);
-    TVec::Store(dest, TVec::PackSaturated(lo, hi)); // each channel saturates at 255
+    return TVec::PackSaturated(lo, hi); // each channel saturates at 255
+}
+
+template <class T> constexpr bool HasPartialLoads = requires(const uint32_t* p, uint32_t* q, typename T::V v) {
+    T::LoadPartial(p, 1);
+    T::StorePartial(q, v, 1);
+};
+
+// The last few pixels of a span (1 to Width - 1) through the same arithmetic, loaded and stored
+// alone where the instruction set can, else on copies padded to a whole vector.
+template <class T, F S, F D, bool Textured, bool ColourPerPixel>
+TW_SIMD_INLINE void BlendRest(uint32_t* dest, const uint32_t* texels, const uint32_t* colours, V colour,
+                              int32_t rest) {
+    if constexpr (HasPartialLoads<T>) {
+        const V t = Textured ? T::LoadPartial(texels, rest) : T::Zero();
+        if (Textured && LeavesFrame<S, D>(t)) return;
+        const V c = ColourPerPixel ? T::LoadPartial(colours, rest) : colour;
+        T::StorePartial(dest, Blended<S, D, Textured>(t, c, T::LoadPartial(dest, rest)), rest);
+    } else {
+        uint32_t frame[Width] = {};
+        uint32_t texelCopy[Width] = {};
+        uint32_t colourCopy[Width] = {};
+        for (int32_t k = 0; k < rest; ++k) {
+            frame[k] = dest[k];
+            if (Textured) texelCopy[k] = texels[k];
+            if (ColourPerPixel) colourCopy[k] = colours[k];
+        }
+        const V t = Textured ? T::Load(texelCopy) : T::Zero();
+        if (Textured && LeavesFrame<S, D>(t)) return;
+        const V c = ColourPerPixel ? T::Load(colourCopy) : colour;
+        T::Store(frame, Blended<S, D, Textured>(t, c, T::Load(frame)));
+        for (int32_t k = 0; k < rest; ++k)
+            dest[k] = frame[k];
+    }
 }
 
 template <F S, F D, bool Textured, bool ColourPerPixel>
@@ -122,23 +153,16 @@ TW_SIMD void BlendSpan(uint32_t* dest, const uint32_t* texels, const uint32_t* c
     const V constantColour = TVec::Set32(colour);
     int32_t i = 0;
     for (; i + Width <= count; i += Width) {
-        BlendVector<S, D, Textured, ColourPerPixel>(dest + i, Textured ? texels + i : nullptr,
-                                                    ColourPerPixel ? colours + i : nullptr, constantColour);
+        const V t = Textured ? TVec::Load(texels + i) : TVec::Zero();
+        if (Textured && LeavesFrame<S, D>(t)) continue;
+        const V c = ColourPerPixel ? TVec::Load(colours + i) : constantColour;
+        TVec::Store(dest + i, Blended<S, D, Textured>(t, c, TVec::Load(dest + i)));
     }
-    if (i == count) return;
-    // The last few pixels go through the same arithmetic on copies padded to a whole vector.
-    const int32_t rest = count - i;
-    uint32_t frame[Width] = {};
-    uint32_t texelCopy[Width] = {};
-    uint32_t colourCopy[Width] = {};
-    for (int32_t k = 0; k < rest; ++k) {
-        frame[k] = dest[i + k];
-        if (Textured) texelCopy[k] = texels[i + k];
-        if (ColourPerPixel) colourCopy[k] = colours[i + k];
+    if (i < count) {
+        BlendRest<TVec, S, D, Textured, ColourPerPixel>(dest + i, Textured ? texels + i : nullptr,
+                                                        ColourPerPixel ? colours + i : nullptr, constantColour,
+                                                        count - i);
     }
-    BlendVector<S, D, Textured, ColourPerPixel>(frame, texelCopy, colourCopy, constantColour);
-    for (int32_t k = 0; k < rest; ++k)
-        dest[i + k] = frame[k];
 }
 
 // One kernel for all four combinations of texture and colour source.

@@ -259,7 +259,7 @@ TEST(BlendKernels, VectorKernelsMatchThePlainKernel) {
         for (int s = 0; s < 10; ++s) {
             for (int d = 0; d < 10; ++d) {
                 for (int variant = 0; variant < 4; ++variant) {
-                    for (int32_t count : {0, 1, 7, 8, 9, 15, 16, 17, 23, 33, 40}) {
+                    for (int32_t count : {0, 1, 2, 7, 8, 9, 15, 16, 17, 23, 33, 38, 40}) {
                         ASSERT_TRUE(check(set, static_cast<TBlendFactor>(s), static_cast<TBlendFactor>(d),
                                           variant, count))
                             << set.Name << ": factors " << s << " " << d << ", variant " << variant << ", "
