@@ -15,6 +15,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Debian installs games in /usr/games and their data in /usr/share/games, so one built program
+// serves both the package and the relocatable archive.
+constexpr const char* GamesDataFolder = "../share/games/tarnwing";
+
 bool HoldsGameData(const fs::path& folder) {
     std::error_code error;
     return fs::is_regular_file(folder / "GameData.qdb", error);
@@ -57,8 +61,10 @@ void UseDataFolder(const std::string& folder) {
 std::string FindDataFolder(const std::string& programFolder) {
     const fs::path program = programFolder.empty() ? fs::path(".") : fs::path(programFolder);
     if (HoldsGameData(program)) return programFolder;
-    const fs::path installed = program / TW_INSTALLED_DATA_FOLDER;
-    if (HoldsGameData(installed)) return installed.lexically_normal().string();
+    for (const char* relative : {TW_INSTALLED_DATA_FOLDER, GamesDataFolder}) {
+        const fs::path installed = program / relative;
+        if (HoldsGameData(installed)) return installed.lexically_normal().string();
+    }
     return programFolder;
 }
 

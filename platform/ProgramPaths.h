@@ -3,7 +3,9 @@
 // this order:
 //   1. the folder given with --data (UseDataFolder), and then only there;
 //   2. next to the executable (a build tree);
-//   3. share/tarnwing beside the bin folder of an installed game.
+//   3. share/tarnwing beside the bin folder of an installed game (or of the unpacked archive);
+//   4. share/games/tarnwing beside it: Debian's layout for games, /usr/games/tarnwing with its
+//      data in /usr/share/games/tarnwing.
 // File names written the Windows way ("FX\FX_04.qdb") are accepted everywhere a name is opened.
 
 #include <string>
@@ -23,9 +25,9 @@ const std::string& DataFolder();
 void UseDataFolder(const std::string& folder);
 
 // The folder of the game's data for an executable in programFolder: programFolder itself when
-// GameData.qdb is there, else the installed data folder relative to it (../share/tarnwing)
-// when GameData.qdb is there, else programFolder, so that a missing data file is reported
-// beside the program.
+// GameData.qdb is there, else the first installed data folder relative to it
+// (../share/tarnwing, then ../share/games/tarnwing) that holds GameData.qdb, else
+// programFolder, so that a missing data file is reported beside the program.
 std::string FindDataFolder(const std::string& programFolder);
 
 // The name with every backslash turned into the platform's separator.

@@ -20,6 +20,9 @@ packages=(
   python3-pil
   # the WebAssembly build of the rasterizer and its tests (run under node)
   emscripten nodejs
+  # the Debian package and its checks (scripts/package.sh); debootstrap for the fresh-machine
+  # install check (scripts/check-fresh-install.sh)
+  debhelper lintian debootstrap
 )
 
 run_as_root() {

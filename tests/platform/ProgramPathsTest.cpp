@@ -18,10 +18,13 @@ struct DataLayout {
     const char* Expected; // relative to root
 };
 
-TEST(ProgramPaths, FindsTheDataBesideTheProgramOrInTheInstalledShareFolder) {
+TEST(ProgramPaths, FindsTheDataBesideTheProgramOrInAnInstalledShareFolder) {
     const DataLayout layouts[] = {
         {"build tree", {"bin"}, "bin"},
         {"install", {"share/tarnwing"}, "share/tarnwing"},
+        {"Debian's games layout", {"share/games/tarnwing"}, "share/games/tarnwing"},
+        {"the install's own folder before the games layout", {"share/tarnwing", "share/games/tarnwing"},
+         "share/tarnwing"},
         {"beside wins over installed", {"bin", "share/tarnwing"}, "bin"},
         {"no data anywhere: reported beside the program", {}, "bin"},
         {"a data folder elsewhere does not count", {"share/other"}, "bin"},

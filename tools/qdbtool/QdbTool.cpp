@@ -125,6 +125,14 @@ int Pack(const std::string& outPath, const std::vector<std::string>& pairs, std:
 
 int RunQdbTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const std::string command = args.empty() ? "" : args[0];
+    if (args.size() == 1 && (command == "--help" || command == "-h")) {
+        out << Usage << "See the qdbtool(6) manual page and docs/modding.md.\n";
+        return 0;
+    }
+    if (args.size() == 1 && command == "--version") {
+        out << "qdbtool " << TW_VERSION << "\n";
+        return 0;
+    }
     try {
         if (command == "list" && args.size() == 2) return List(args[1], out, err);
         if (command == "extract" && args.size() == 4) return Extract(args[1], args[2], args[3], out, err);

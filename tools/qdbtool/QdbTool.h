@@ -7,6 +7,7 @@
 //                                      each FILE deflated with its 4-byte length in front
 //   qdbtool unpack FILE FOLDER         every image list as a folder of pictures and a text file
 //   qdbtool repack FOLDER OUT          the data file again from such a folder (QdbUnpack.h)
+//   qdbtool --help | --version         the usage or the game's version, on out
 // Errors go to err, one line each; the result is 0 on success, 1 on an error, 2 on bad usage.
 
 #include <ostream>

@@ -63,6 +63,14 @@ TEST_F(QdbTool, PackListAndExtractRoundTrip) {
     EXPECT_TRUE(Read(File("font.bin")).empty());
 }
 
+TEST_F(QdbTool, HelpAndVersionAnswerOnStandardOutput) {
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_EQ(out.str().rfind("usage: qdbtool list FILE", 0), 0u) << out.str();
+    EXPECT_EQ(Run({"--version"}), 0);
+    EXPECT_EQ(out.str().rfind("qdbtool ", 0), 0u) << out.str();
+    EXPECT_TRUE(err.str().empty()) << err.str();
+}
+
 TEST_F(QdbTool, ErrorsAreClearAndNotZero) {
     const std::string input = Write("in.bin", {1, 2, 3});
     const std::string data = File("d.qdb");
