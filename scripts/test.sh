@@ -6,3 +6,5 @@ bash scripts/build.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 # The rasterizer's tests again as WebAssembly under node (SIMD kernels, recorded frames).
 bash scripts/wasm-raster.sh test
+# The .deb and the portable archive, packed from this build and checked.
+bash scripts/check-packages.sh
