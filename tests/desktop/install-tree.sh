@@ -11,10 +11,12 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 expected=(
     bin/tarnwing
+    bin/qdbtool
     share/tarnwing/GameData.qdb
     share/applications/io.github.tarnwing.Tarnwing.desktop
     share/metainfo/io.github.tarnwing.Tarnwing.metainfo.xml
     share/man/man6/tarnwing.6
+    share/man/man6/qdbtool.6
 )
 for n in 01 02 03 04 05 06 07 08 09 10 11 12; do
     expected+=("share/tarnwing/FX/FX_$n.qdb")
