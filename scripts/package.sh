@@ -17,7 +17,7 @@ build=${1:-build}
 if [ "$build" = build ] && [ ! -f build/build.ninja ]; then
     bash scripts/build.sh
 else
-    cmake --build "$build" >/dev/null
+    cmake --build "$build"
 fi
 build=$(realpath "$build")
 version=$("$build/tarnwing" --version | sed -n 's/^tarnwing //p')
