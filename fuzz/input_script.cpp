@@ -5,6 +5,7 @@
 #include "fuzz/FuzzChecks.h"
 #include "game/headless/InputScript.h"
 
+#include <charconv>
 #include <sstream>
 #include <string>
 
@@ -30,6 +31,8 @@ const char* VerbName(TScriptVerb verb) {
         return "dump";
     case TScriptVerb::Quit:
         return "quit";
+    case TScriptVerb::Lag:
+        return "lag";
     }
     __builtin_trap();
 }
@@ -56,6 +59,9 @@ void CheckEvent(const TScriptEvent& event) {
     case TScriptVerb::Shot:
         Check(EndsWithPng(event.Text) && event.Text.find_first_of(" \t\r\n#") == std::string::npos);
         break;
+    case TScriptVerb::Lag:
+        Check(event.Seconds > 0 && event.Seconds <= 1 && event.Key == 0 && event.Text.empty());
+        break;
     case TScriptVerb::Dump:
     case TScriptVerb::Quit:
         Check(event.Key == 0 && event.Text.empty());
@@ -70,6 +76,11 @@ std::string Written(const std::vector<TScriptEvent>& events) {
         script += std::to_string(event.Frame) + " " + VerbName(event.Verb);
         if (event.Key) script += " " + std::to_string(event.Key);
         if (!event.Text.empty()) script += " " + event.Text;
+        if (event.Verb == TScriptVerb::Lag) {
+            char seconds[32];
+            const auto written = std::to_chars(seconds, seconds + sizeof seconds, event.Seconds);
+            script += " " + std::string(seconds, written.ptr);
+        }
         script += "\n";
     }
     return script;
@@ -102,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < events->size(); ++i) {
         const TScriptEvent& a = (*events)[i];
         const TScriptEvent& b = (*reread)[i];
-        Check(a.Frame == b.Frame && a.Verb == b.Verb && a.Key == b.Key && a.Text == b.Text);
+        Check(a.Frame == b.Frame && a.Verb == b.Verb && a.Key == b.Key && a.Text == b.Text &&
+              a.Seconds == b.Seconds);
     }
     return 0;
 }

@@ -95,9 +95,22 @@ const std::vector<TValueOption>& ValueOptions() {
              return ParseWhole<int64_t>(v, HeadlessOf(o).Frames, 1, INT64_MAX);
          }},
         {"--dump-every", "a whole number above 0",
+         [](std::string_view v, TProgramOptions& o) { return ParseWhole<int64_t>(v, o.DumpEvery, 1, INT64_MAX); },
+         false},
+        {"--lag-jitter", "seconds above 0 and at most 1",
+         [](std::string_view v, TProgramOptions& o) { return ParseSeconds(v, HeadlessOf(o).LagJitter); }},
+        {"--record", "a file name",
          [](std::string_view v, TProgramOptions& o) {
-             return ParseWhole<int64_t>(v, HeadlessOf(o).DumpEvery, 1, INT64_MAX);
-         }},
+             o.Record = std::string(v);
+             return !v.empty();
+         },
+         false},
+        {"--replay", "a file name",
+         [](std::string_view v, TProgramOptions& o) {
+             o.Replay = std::string(v);
+             return !v.empty();
+         },
+         false},
         {"--difficulty", "1, 2 or 3",
          [](std::string_view v, TProgramOptions& o) {
              return ParseWhole<int32_t>(v, HeadlessOf(o).Difficulty, 1, 3);
@@ -179,21 +192,40 @@ std::string HelpText() {
            "  --seed N         start of the random numbers (default 1)\n"
            "  --frames N       stop after N frames\n"
            "  --script FILE    keys and actions by frame, one per line: FRAME VERB ARGS, with\n"
-           "                   the verbs down KEY, up KEY, press KEY, type TEXT, shot FILE.png,\n"
-           "                   dump and quit; KEY is Left, Right, Up, Down, Enter, Escape, Z, X,\n"
-           "                   Space or a virtual-key number; # starts a comment\n"
+           "                   the verbs down KEY, up KEY, press KEY, type TEXT, lag S,\n"
+           "                   shot FILE.png, dump and quit; KEY is Left, Right, Up, Down, Enter,\n"
+           "                   Escape, Z, X, Space or a virtual-key number; # starts a comment\n"
            "  --dump-every N   print the game's state as a JSON line every N frames\n"
            "  --autoplay       the built-in player plays whole games\n"
            "  --difficulty N   the built-in player's difficulty, 1 to 3 (default 1)\n"
            "  --games N        games the built-in player finishes (default 1)\n"
+           "  --lag-jitter S   each frame's lag differs from --lag by up to S seconds, drawn from\n"
+           "                   the seed; the script verb 'lag S' sets --lag from that frame on\n"
            "A headless run reads and writes no settings unless --config-dir is given, and then\n"
            "uses DIR/settings.ini as a window would.\n"
            "A headless run ends with code 0, with 1 when the game reported an error, and with 2\n"
-           "for a mistake on the command line or in the script.\n";
+           "for a mistake on the command line or in the script.\n"
+           "\n"
+           "Replays (in a window or with --headless):\n"
+           "  --record FILE    record the run from start to exit into FILE\n"
+           "  --replay FILE    play a recorded run back: in a window at its own pace (Escape ends\n"
+           "                   it), headless as fast as it goes (with --dump-every and a script's\n"
+           "                   shot, dump and quit lines); ends with 1 and \"replay diverges at\n"
+           "                   frame N\" when the game goes another way, with 2 when the file is\n"
+           "                   damaged or was recorded with other data or another version\n"
+           "  --force          play a replay recorded with other data or another version anyway\n"
+           "  --dump-every N   works in a window too (state lines on standard output)\n"
+           "The window records every game by itself into $XDG_STATE_HOME/tarnwing/replays\n"
+           "(~/.local/state/tarnwing/replays when unset) and keeps the newest 50; each file holds\n"
+           "the run from the program's start, and its playback shows the game from its start.\n";
+}
+
+std::string ProgramVersion() {
+    return TW_VERSION;
 }
 
 std::string VersionText() {
-    return std::string("tarnwing ") + TW_VERSION + "\n";
+    return "tarnwing " + ProgramVersion() + "\n";
 }
 
 TCommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -223,6 +255,10 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
             HeadlessOf(options);
             continue;
         }
+        if (arg == "--force") {
+            options.Force = true;
+            continue;
+        }
         if (arg == "--autoplay") {
             HeadlessOf(options).Autoplay = true;
             if (headlessOnly.empty()) headlessOnly = arg;
@@ -247,9 +283,19 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
         return Mistake("--headless has no window; leave out --windowed and --scale");
     if (!autoplayOnly.empty() && !options.Headless->Autoplay)
         return Mistake(autoplayOnly + " needs --autoplay");
-    const THeadlessOptions* headless = options.Headless ? &*options.Headless : nullptr;
-    if (headless && !headless->Autoplay && headless->Frames == 0 && headless->Script.empty())
-        return Mistake("--headless needs --frames, --script or --autoplay to know when to end");
+    const bool replay = !options.Replay.empty();
+    if (options.Force && !replay) return Mistake("--force needs --replay");
+    if (replay && !options.Record.empty()) return Mistake("--replay plays a recording; leave out --record");
+    if (replay && options.Headless) {
+        const THeadlessOptions& run = *options.Headless;
+        if (run.Autoplay) return Mistake("--replay gives the keys; leave out --autoplay");
+        if (run.Lag != THeadlessOptions{}.Lag || run.LagJitter != 0 || run.Seed != THeadlessOptions{}.Seed)
+            return Mistake("--replay brings its own lags and seed; leave out --lag, --lag-jitter and --seed");
+    }
+    THeadlessOptions* headless = options.Headless ? &*options.Headless : nullptr;
+    if (headless) headless->DumpEvery = options.DumpEvery;
+    if (headless && !replay && !headless->Autoplay && headless->Frames == 0 && headless->Script.empty())
+        return Mistake("--headless needs --frames, --script, --autoplay or --replay to know when to end");
     return line;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The program's command line:
 //   tarnwing [--windowed] [--scale N] [--data DIR] [--config-dir DIR] [--help] [--version]
-//   tarnwing --headless [--lag S] [--seed N] [--frames N] [--script FILE] [--dump-every N]
-//                       [--autoplay [--difficulty N] [--games N]] [--config-dir DIR]
+//   tarnwing --headless [--lag S] [--lag-jitter S] [--seed N] [--frames N] [--script FILE]
+//                       [--dump-every N] [--autoplay [--difficulty N] [--games N]] [--config-dir DIR]
+// and in a window or headless: [--record FILE] [--replay FILE [--force]] [--dump-every N]
 // The window's choices win over the saved settings for one run. The headless choices are for
 // machines: tests, replays and bug reports; such a run reads and writes settings only in the
 // folder --config-dir names.
@@ -17,6 +18,7 @@ namespace tw {
 // starts from Seed, and the keys come from a script or the built-in player.
 struct THeadlessOptions {
     double Lag = 0.01;      // seconds per frame
+    double LagJitter = 0;   // each frame's lag differs from Lag by up to this much, drawn from Seed
     uint32_t Seed = 1;      // where the game would seed from the clock
     int64_t Frames = 0;     // stop after this many frames; 0: no limit
     std::string Script;     // the input script; empty for none
@@ -32,6 +34,10 @@ struct TProgramOptions {
     std::string ConfigDir;                    // the folder of settings.ini; empty: the player's own
     std::optional<THeadlessOptions> Headless; // set by --headless
     std::string DataFolder;                   // --data: GameData.qdb and FX from here; empty: the game's own
+    std::string Record;                       // the run is recorded into this replay file
+    std::string Replay;                       // the run plays this replay back
+    bool Force = false;                       // a replay plays even on other data or another version
+    int64_t DumpEvery = 0;                    // print the state every this many frames; 0: never
 };
 
 struct TCommandLine {
@@ -51,5 +57,7 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv);
 // The text of --help and of --version.
 std::string HelpText();
 std::string VersionText();
+// The program's version alone ("0.1.0").
+std::string ProgramVersion();
 
 } // namespace tw

@@ -1,5 +1,6 @@
 #include "platform/ScreenshotFiles.h"
 
+#include "platform/DatedFiles.h"
 #include "platform/UserFolders.h"
 
 #include <cerrno>
@@ -14,9 +15,6 @@ namespace tw {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Shots of one second numbered beyond this give up: something else is filling the folder.
-constexpr int kMaxShotsPerSecond = 100;
 
 bool IsFolder(const fs::path& path) {
     std::error_code error;
@@ -50,26 +48,6 @@ std::optional<std::string> FolderValue(const std::string& line, const std::strin
     }
     if (value.empty() || value.front() != '/') return std::nullopt;
     return value;
-}
-
-std::string TwoDigits(int value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", value);
-    return text;
-}
-
-// Writes the bytes into a file that must not exist yet. EEXIST tells the caller to try another
-// name; any other failure leaves nothing behind.
-int WriteNewFile(const fs::path& path, std::span<const uint8_t> bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wbx");
-    if (!file) return errno ? errno : EIO;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const int writeError = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (written && closed) return 0;
-    std::error_code ignored;
-    fs::remove(path, ignored);
-    return writeError ? writeError : EIO;
 }
 
 } // namespace
@@ -106,24 +84,14 @@ std::vector<std::string> ScreenshotFolders() {
 }
 
 std::string ScreenshotFileName(const std::tm& when, int n) {
-    std::string name = "Tarnwing " + std::to_string(when.tm_year + 1900) + "-" + TwoDigits(when.tm_mon + 1) +
-                       "-" + TwoDigits(when.tm_mday) + " " + TwoDigits(when.tm_hour) + "-" +
-                       TwoDigits(when.tm_min) + "-" + TwoDigits(when.tm_sec);
-    if (n >= 2) name += " (" + std::to_string(n) + ")";
-    return name + ".png";
+    return DatedFileName(when, n, ".png");
 }
 
 std::string WriteScreenshot(std::span<const uint8_t> png, const std::tm& when, std::string& whyNot) {
     int lastError = 0;
     std::string lastFolder;
     for (const std::string& folder : ScreenshotFolders()) {
-        for (int n = 1; n <= kMaxShotsPerSecond; ++n) {
-            const fs::path path = fs::path(folder) / ScreenshotFileName(when, n);
-            errno = 0;
-            lastError = WriteNewFile(path, png);
-            if (lastError == 0) return path.string();
-            if (lastError != EEXIST) break;
-        }
+        if (std::string path = WriteDatedFile(folder, png, when, ".png", lastError); !path.empty()) return path;
         lastFolder = folder;
     }
     whyNot = "Could not save the screenshot in " + lastFolder + ": " + std::strerror(lastError);

@@ -12,10 +12,23 @@ std::string HomeFolder() {
     return {};
 }
 
-std::string ConfigHome() {
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/') return config;
+namespace {
+
+// The folder an XDG variable names when it is an absolute path, else `fallback` in the home folder.
+std::string BaseFolder(const char* variable, const char* fallback) {
+    if (const char* folder = std::getenv(variable); folder && folder[0] == '/') return folder;
     const std::string home = HomeFolder();
-    return home.empty() ? std::string() : home + "/.config";
+    return home.empty() ? std::string() : home + fallback;
+}
+
+} // namespace
+
+std::string ConfigHome() {
+    return BaseFolder("XDG_CONFIG_HOME", "/.config");
+}
+
+std::string StateHome() {
+    return BaseFolder("XDG_STATE_HOME", "/.local/state");
 }
 
 } // namespace tw

@@ -12,4 +12,8 @@ std::string HomeFolder();
 // path (the rules ignore a relative one), else ~/.config; empty without a home folder.
 std::string ConfigHome();
 
+// Where programs keep what the player's runs leave behind (the kept replays): $XDG_STATE_HOME
+// under the same rule, else ~/.local/state; empty without a home folder.
+std::string StateHome();
+
 } // namespace tw

@@ -92,6 +92,7 @@ void TVantaTimer::AdvanceWindow(uint64_t now) {
 void TVantaTimer::Fire(uint64_t now, int64_t elapsed, uint64_t ticksPerFrame) {
     DeltaFrames = static_cast<float>(static_cast<double>(elapsed) / static_cast<double>(ticksPerFrame));
     DeltaTime = static_cast<float>(static_cast<double>(elapsed) / static_cast<double>(frequency_));
+    DeltaTicks = elapsed;
     if (OnTimer) OnTimer(*this);
     lastTick_ = now;
     ++windowTicks_;

@@ -16,7 +16,7 @@ bool IsKeyDown(const KeyStateTable& keys, uint16_t key) {
 
 void THeadlessKeys::Down(uint16_t key) {
     SetKeyDown(keys_, key, true);
-    form_.Errors.Run([&] { form_.FormKeyDown(key, 0); });
+    events_.KeyDown(key, 0);
 }
 
 void THeadlessKeys::Up(uint16_t key) {
@@ -29,7 +29,7 @@ void THeadlessKeys::Press(uint16_t key) {
 }
 
 void THeadlessKeys::Type(char character) {
-    form_.Errors.Run([&] { form_.FormKeyPress(character); });
+    events_.KeyPress(character);
 }
 
 bool THeadlessKeys::IsDown(uint16_t key) const {

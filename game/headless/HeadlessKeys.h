@@ -4,6 +4,7 @@
 // object reads (the controls in a game), as a real key would; a key going up only leaves the
 // keyboard. Typed characters reach the form's key-press handler (the cheat codes).
 
+#include "game/replay/FormEvents.h"
 #include "game/shell/uInterface.h"
 #include "platform/InputDevices.h"
 
@@ -20,7 +21,7 @@ bool IsKeyDown(const KeyStateTable& keys, uint16_t key);
 class THeadlessKeys {
 public:
     // keys is the table the game's keyboard reads; both must outlive this object.
-    THeadlessKeys(TfrmInterface& form, KeyStateTable& keys) : form_(form), keys_(keys) {}
+    THeadlessKeys(TfrmInterface& form, KeyStateTable& keys) : events_(form), keys_(keys) {}
 
     // Keys are Windows virtual-key codes (vkLeft, 'Z', ...). A key without a place on the
     // keyboard still reaches the form.
@@ -34,8 +35,11 @@ public:
     // The keys pressed in the frame before go up; called as a frame begins.
     void ReleasePressed();
 
+    // The way the keys reach the form, which a recording listens to.
+    TFormEvents& Events() { return events_; }
+
 private:
-    TfrmInterface& form_;
+    TFormEvents events_;
     KeyStateTable& keys_;
     std::vector<uint16_t> pressed_;
 };

@@ -1,5 +1,6 @@
 #include "game/headless/HeadlessRun.h"
 
+#include "engine/core/Random.h"
 #include "engine/graphics/PngCodec.h"
 #include "engine/graphics/Screenshot.h"
 #include "game/headless/AutoPlayer.h"
@@ -17,6 +18,9 @@
 namespace tw {
 
 namespace {
+
+// Keeps the lags' spread apart from the game's random numbers, which start from the same seed.
+constexpr uint32_t JitterSeedMix = 0x9E3779B9u;
 
 // Writes the frame as it stands; false with the reason when it cannot.
 bool WriteShot(const TfrmInterface& form, const std::string& file, std::string& whyNot) {
@@ -37,11 +41,10 @@ class THeadlessRun {
 public:
     THeadlessRun(TfrmInterface& form, THeadlessMachine& machine, const THeadlessOptions& options,
                  std::FILE* out)
-        : form_(form), machine_(machine), options_(options), out_(out), keys_(form, machine.Keys) {
-        ticksPerFrame_ = std::max<uint64_t>(
-            static_cast<uint64_t>(std::llround(options.Lag * static_cast<double>(machine.Clock.Frequency()))),
-            1);
+        : form_(form), machine_(machine), options_(options), out_(out), keys_(form, machine.Keys),
+          lag_(options.Lag), jitter_(options.Seed ^ JitterSeedMix) {
         if (options.Autoplay) player_.emplace(options.Difficulty, options.Games);
+        keys_.Events().SetRecorder(machine.Recorder);
     }
 
     int Run() {
@@ -51,12 +54,22 @@ public:
             if (!events) return Mistake(error);
             script_ = std::move(*events);
         }
+        if (machine_.Player) {
+            for (const TScriptEvent& event : script_)
+                if (event.Verb != TScriptVerb::Shot && event.Verb != TScriptVerb::Dump &&
+                    event.Verb != TScriptVerb::Quit)
+                    return Mistake(options_.Script + ":" + std::to_string(event.Line) +
+                                   ": a replay gives the keys and lags; its script may only shot, dump and quit");
+        }
         // Every message the game has for a person goes to standard error and is counted.
         ScopedMessageBoxHandler messages([this](const MessageBoxRequest& request) {
             ++messages_;
             return MessageToStandardError(request);
         });
-        form_.Errors.Run([this] { form_.FormShow(); });
+        if (machine_.Player)
+            machine_.Player->Show(keys_.Events());
+        else
+            keys_.Events().Show();
         const int code = Frames();
         form_.SaveSettings(); // what changed, as a window saves it when it closes
         std::fflush(out_);
@@ -66,8 +79,20 @@ public:
 private:
     int Frames() {
         for (int64_t frame = 1; !form_.Closed(); ++frame) {
-            ActBeforeTurn(frame);
-            Turn(frame);
+            if (machine_.Player) {
+                const TReplayStep step =
+                    machine_.Player->PlayFrame(keys_.Events(), [this](uint64_t ticks) { Advance(ticks); });
+                if (step == TReplayStep::Diverged) {
+                    std::fprintf(stderr, "tarnwing: replay diverges at frame %lld\n",
+                                 static_cast<long long>(machine_.Player->DivergedAt()));
+                    return HeadlessRunReportedErrors;
+                }
+                if (step == TReplayStep::Ended) break;
+            } else {
+                ActBeforeTurn(frame);
+                Turn();
+            }
+            if (machine_.Recorder) machine_.Recorder->EndFrame(form_);
             if (!ActAfterTurn(frame)) return HeadlessRunMistake;
             if (player_ && player_->Stuck()) {
                 std::fprintf(stderr, "tarnwing: the built-in player could not finish game %d (frame %lld)\n",
@@ -102,6 +127,9 @@ private:
                 for (const char c : event.Text)
                     keys_.Type(c);
                 break;
+            case TScriptVerb::Lag:
+                lag_ = event.Seconds;
+                break;
             default:
                 break;
             }
@@ -110,13 +138,20 @@ private:
     }
 
     // The clocks move on by one lag; the frame timer decides whether a turn runs.
-    void Turn(int64_t frame) {
-        machine_.Clock.Advance(ticksPerFrame_);
-        const auto audioNow =
-            static_cast<uint64_t>(std::llround(static_cast<double>(frame) * options_.Lag * 1000));
+    void Turn() {
+        double lag = lag_;
+        if (options_.LagJitter > 0) lag += (jitter_.RandomFloat() * 2 - 1) * options_.LagJitter;
+        const double ticks = std::round(lag * static_cast<double>(machine_.Clock.Frequency()));
+        Advance(ticks >= 1 ? static_cast<uint64_t>(ticks) : 1);
+        form_.DXTimer.Idle();
+    }
+
+    void Advance(uint64_t ticks) {
+        machine_.Clock.Advance(ticks);
+        clockTicks_ += ticks;
+        const uint64_t audioNow = clockTicks_ * 1000 / machine_.Clock.Frequency();
         machine_.AdvanceAudio(static_cast<uint32_t>(audioNow - audioMilliseconds_));
         audioMilliseconds_ = audioNow;
-        form_.DXTimer.Idle();
     }
 
     // False when the script asked for something that cannot be done.
@@ -136,17 +171,13 @@ private:
         return true;
     }
 
-    void Dump(int64_t frame) {
-        const std::string line = StateDump(form_, frame);
-        std::fwrite(line.data(), 1, line.size(), out_);
-        std::fputc('\n', out_);
-        std::fflush(out_); // a reader at the other end of a pipe sees each line as it comes
-    }
+    void Dump(int64_t frame) { PrintStateLine(out_, form_, frame); }
 
     bool Over(int64_t frame) const {
         if (quit_) return true;
         if (options_.Frames > 0 && frame >= options_.Frames) return true;
         if (player_) return player_->Done();
+        if (machine_.Player) return false; // the replay ends the run with its last frame
         // A script alone ends with its last line.
         return options_.Frames == 0 && next_ >= script_.size();
     }
@@ -161,7 +192,9 @@ private:
     size_t next_ = 0; // the first script event not yet done
     bool quit_ = false;
     int messages_ = 0;
-    uint64_t ticksPerFrame_ = 1;
+    double lag_;
+    TRandom jitter_; // the lags' spread: a generator of the run's own, never the game's
+    uint64_t clockTicks_ = 0;
     uint64_t audioMilliseconds_ = 0;
 };
 

@@ -1,17 +1,23 @@
 #pragma once
 // A run of the game without a person: the form's frame timer driven by a clock that moves by
-// the same lag every frame, the sound's clock moved with it, the keys from a script and the
-// built-in player, and no waiting anywhere. Each frame of the run:
-//   1. the keys pressed in the frame before go up; the script's keys and typing for this frame
-//      and the built-in player's keys act, in that order;
+// the lag every frame (the same lag, or one spread around it by --lag-jitter), the sound's
+// clock moved with it, the keys from a script and the built-in player, and no waiting
+// anywhere. Each frame of the run:
+//   1. the keys pressed in the frame before go up; the script's keys, typing and lags for this
+//      frame and the built-in player's keys act, in that order;
 //   2. the clocks move on by the lag and the frame timer gets its idle call, which runs the
 //      frame turn as the program's loop would (none while the game is paused);
 //   3. the script's screenshots and state lines for this frame, and one every --dump-every.
+// A run that plays a replay back takes steps 1 and 2 from the replay instead, frame by frame,
+// and a script may then only take screenshots, print state lines and quit. A recorded run
+// keeps all that entered the game.
 // The run ends after --frames frames, at the script's quit, when the built-in player has
-// played its games, when a script without any of these has played its last line, or when the
-// game closes (the menu's Exit). Settings changed on the way are saved then, where the run
-// keeps any (--config-dir).
+// played its games, when a script without any of these has played its last line, when a replay
+// has played its last frame or left its path, or when the game closes (the menu's Exit).
+// Settings changed on the way are saved then, where the run keeps any (--config-dir).
 
+#include "game/replay/ReplayPlayer.h"
+#include "game/replay/ReplayRecorder.h"
 #include "game/shell/uInterface.h"
 #include "platform/Clock.h"
 #include "platform/CommandLine.h"
@@ -25,17 +31,22 @@ namespace tw {
 
 // What a headless run drives besides the form: the clock the form's timer measures with
 // (its counter at start-up seeds the game's random numbers), the key table the game's keyboard
-// reads, and the audio backend's clock.
+// reads, and the audio backend's clock. A recorder, when given, records the run (the game's
+// input layer must be the recorder's); a player, when given, plays its replay back (the
+// game's input layer must be the player's, and the clock must run at the replay's rate from
+// its seed).
 struct THeadlessMachine {
     ManualClock& Clock;
     KeyStateTable& Keys;
     std::function<void(uint32_t milliseconds)> AdvanceAudio;
+    TReplayRecorder* Recorder = nullptr;
+    TReplayPlayer* Player = nullptr;
 };
 
 // The exit codes of a run.
 inline constexpr int HeadlessRunEnded = 0;
-inline constexpr int HeadlessRunReportedErrors = 1; // the game showed an error message
-inline constexpr int HeadlessRunMistake = 2;        // the script could not be read or carried out
+inline constexpr int HeadlessRunReportedErrors = 1; // the game showed an error message, or a replay diverged
+inline constexpr int HeadlessRunMistake = 2; // the script could not be read or carried out
 
 // Shows the form and runs it to the end of the run; returns the exit code. State lines go to
 // `out`, the game's messages and the run's own to standard error. The machine's clock must

@@ -59,7 +59,7 @@ struct TVerbName {
 constexpr TVerbName kVerbs[] = {
     {"down", TScriptVerb::Down}, {"up", TScriptVerb::Up},     {"press", TScriptVerb::Press},
     {"type", TScriptVerb::Type}, {"shot", TScriptVerb::Shot}, {"dump", TScriptVerb::Dump},
-    {"quit", TScriptVerb::Quit},
+    {"quit", TScriptVerb::Quit}, {"lag", TScriptVerb::Lag},
 };
 
 // One line's event, or the reason it is none.
@@ -79,7 +79,7 @@ std::optional<TScriptEvent> ParseLine(std::string_view text, std::string& why) {
         return std::nullopt;
     }
     if (known == std::end(kVerbs)) {
-        why = "unknown verb " + Quoted(verb) + " (down, up, press, type, shot, dump or quit)";
+        why = "unknown verb " + Quoted(verb) + " (down, up, press, type, lag, shot, dump or quit)";
         return std::nullopt;
     }
     event.Verb = known->Verb;
@@ -112,6 +112,18 @@ std::optional<TScriptEvent> ParseLine(std::string_view text, std::string& why) {
         if (event.Text.size() <= 4 || Lower(event.Text.substr(event.Text.size() - 4)) != ".png") {
             why = "shot needs the name of a .png file" +
                   (event.Text.empty() ? std::string() : ", not " + Quoted(event.Text));
+            return std::nullopt;
+        }
+        break;
+    }
+    case TScriptVerb::Lag: {
+        const std::string_view seconds = NextWord(text);
+        const auto [end, error] =
+            std::from_chars(seconds.data(), seconds.data() + seconds.size(), event.Seconds);
+        if (error != std::errc() || end != seconds.data() + seconds.size() || !(event.Seconds > 0) ||
+            event.Seconds > 1) {
+            why = "lag needs seconds above 0 and at most 1" +
+                  (seconds.empty() ? std::string() : ", not " + Quoted(seconds));
             return std::nullopt;
         }
         break;

@@ -5,6 +5,7 @@
 //   down KEY / up KEY   the key goes down or up
 //   press KEY           down at that frame, up at the next
 //   type TEXT           one typed character per character of TEXT (the rest of the line)
+//   lag SECONDS         every frame from this one on lasts SECONDS (above 0, at most 1)
 //   shot FILE.png       writes the frame as drawn at the end of that frame's turn
 //   dump                prints the state line at the end of that frame's turn
 //   quit                ends the run after that frame
@@ -21,13 +22,14 @@
 
 namespace tw {
 
-enum class TScriptVerb { Down, Up, Press, Type, Shot, Dump, Quit };
+enum class TScriptVerb { Down, Up, Press, Type, Shot, Dump, Quit, Lag };
 
 struct TScriptEvent {
     int64_t Frame = 0;
     TScriptVerb Verb = TScriptVerb::Dump;
     uint16_t Key = 0; // down, up and press: the virtual-key code
     std::string Text; // type: the characters; shot: the file
+    double Seconds = 0; // lag: the frames' new lag
     int32_t Line = 0; // where the event stands in the script
 };
 

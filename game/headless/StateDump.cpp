@@ -241,4 +241,11 @@ std::string StateDump(const TfrmInterface& form, int64_t frame) {
     return std::move(json.Text);
 }
 
+void PrintStateLine(std::FILE* out, const TfrmInterface& form, int64_t frame) {
+    const std::string line = StateDump(form, frame);
+    std::fwrite(line.data(), 1, line.size(), out);
+    std::fputc('\n', out);
+    std::fflush(out);
+}
+
 } // namespace tw

@@ -9,10 +9,15 @@
 #include "game/shell/uInterface.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace tw {
 
 std::string StateDump(const TfrmInterface& form, int64_t frame);
+
+// Writes the state line and a line break, and flushes, so a reader at the other end of a pipe
+// sees each line as it comes.
+void PrintStateLine(std::FILE* out, const TfrmInterface& form, int64_t frame);
 
 } // namespace tw
