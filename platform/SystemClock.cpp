@@ -12,9 +12,9 @@ public:
 
     uint64_t Counter() const override {
         return static_cast<uint64_t>(
-            std::chrono::duration_cast<std::chrono::nanoseconds>(Source::now().time_since_epoch()).count());
+            std::chrono::duration_cast<std::chrono::microseconds>(Source::now().time_since_epoch()).count());
     }
-    uint64_t Frequency() const override { return 1000000000; }
+    uint64_t Frequency() const override { return 1000000; }
 };
 
 } // namespace

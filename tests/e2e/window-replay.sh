@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# A person's game in a window, replayed without one: about half a minute on a virtual X display
+# driven by xdotool (the intro, the menu, a game with steering and fire, a pause, the window
+# losing the focus, back to the menu and Exit), recorded with --record and --dump-every. Its
+# headless replay must print the very same state lines, and the replay the window kept of the
+# game by itself must replay the same lines up to the game's end.
+#   window-replay.sh <game> <scratch folder>
+# Ends with 77 (skipped) when xvfb-run or xdotool is not installed.
+set -euo pipefail
+game=$(readlink -f "$1")
+scratch=$2
+
+for tool in xvfb-run xdotool; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
+done
+
+rm -rf "$scratch"
+mkdir -p "$scratch/home"
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_STATE_HOME="$scratch/home/state"
+export ALSOFT_DRIVERS=null TW_GAME="$game" TW_SCRATCH="$scratch"
+
+timeout 150 xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
+    "$TW_GAME" --windowed --record "$TW_SCRATCH/run.replay" --dump-every 25 \
+        >"$TW_SCRATCH/window.lines" 2>"$TW_SCRATCH/window.log" &
+    game=$!
+    window=$(timeout 60 xdotool search --sync --name "^Tarnwing\$" | head -1) || true
+    [ -n "$window" ] || { echo "no window"; kill "$game"; exit 1; }
+    keys() { xdotool windowfocus --sync "$window" key --delay 120 "$@"; }
+    hold() { xdotool windowfocus --sync "$window" keydown "$1"; sleep "$2"; xdotool keyup "$1"; }
+
+    sleep 2
+    keys Return Return            # during the intro: "Start game", then "Easy"
+    sleep 17                      # the menu shows at 15 s and fades out into the game
+    hold Right 1.0
+    keys x x z
+    hold x 0.8
+    keys Escape                   # pause
+    sleep 1
+    keys space                    # any key resumes
+    sleep 1
+    xdotool windowfocus --sync "$(xdotool search --maxdepth 0 --name "" | head -1)" 2>/dev/null ||
+        xdotool windowfocus --sync "$(xdotool getwindowfocus)" # the focus leaves: the game pauses
+    sleep 1
+    keys Escape                   # back in front: the pause ends
+    sleep 1
+    keys Escape Return            # pause, and Enter returns to the menu
+    sleep 2
+    keys Down Down Down Down Return # "Exit"
+    for wait in $(seq 1 20); do kill -0 "$game" 2>/dev/null || break; sleep 0.5; done
+    if kill -0 "$game" 2>/dev/null; then echo "Exit did not end the game"; kill "$game"; exit 1; fi
+    wait "$game"
+' || {
+    echo "the game said:"
+    cat "$scratch/window.log" 2>/dev/null || true
+    exit 1
+}
+
+cd "$scratch"
+frames=$(wc -l <window.lines)
+echo "the window ran $((frames * 25)) frames; its replay has $(stat -c %s run.replay) bytes"
+grep -q '"inMenu":false' window.lines || { echo "the window's lines never show a game"; exit 1; }
+
+"$game" --headless --replay run.replay --dump-every 25 >replay.lines 2>replay.log || {
+    echo "the replay ended with code $?:"; cat replay.log; exit 1; }
+cmp window.lines replay.lines || { echo "the replay's state lines differ from the window's"; diff window.lines replay.lines | head -5; exit 1; }
+echo "the headless replay printed the same $frames state lines"
+
+kept=(home/state/tarnwing/replays/*.replay)
+[ -f "${kept[0]}" ] && [ "${#kept[@]}" = 1 ] || { echo "the window did not keep the game: ${kept[*]}"; exit 1; }
+"$game" --headless --replay "${kept[0]}" --dump-every 25 >kept.lines 2>kept.log || {
+    echo "the kept game's replay ended with code $?:"; cat kept.log; exit 1; }
+[ -s kept.lines ] && cmp kept.lines <(head -n "$(wc -l <kept.lines)" window.lines) || {
+    echo "the kept game does not replay the window's lines"; exit 1; }
+echo "the kept game replays the window's first $(wc -l <kept.lines) state lines"
