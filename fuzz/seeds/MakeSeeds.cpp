@@ -30,5 +30,6 @@ int main(int argc, char** argv) {
     WritePngSeeds(root / "png_decode");
     WriteImageListSeeds(root / "image_list_stream");
     WriteUnpackedTextSeeds(root / "image_list_text");
+    WriteReplaySeeds(root / "replay_file");
     return 0;
 }

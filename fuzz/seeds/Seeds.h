@@ -14,6 +14,7 @@ void WriteBmpSeeds(const std::filesystem::path& folder);
 void WritePngSeeds(const std::filesystem::path& folder);
 void WriteImageListSeeds(const std::filesystem::path& folder);
 void WriteUnpackedTextSeeds(const std::filesystem::path& folder);
+void WriteReplaySeeds(const std::filesystem::path& folder);
 
 // A small 24-bit bitmap file and a small PNG file, for the seeds that carry pictures.
 std::vector<uint8_t> SmallBitmap();

@@ -41,7 +41,7 @@ uint32_t Read32(std::span<const uint8_t> bytes, size_t at) {
            static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
 }
 
-std::vector<uint8_t> Body(const TReplay& replay) {
+std::vector<uint8_t> BodyOf(const TReplay& replay) {
     std::vector<uint8_t> body;
     TByteWriter out(body);
     out.String(replay.ProgramVersion);
@@ -129,7 +129,7 @@ bool CheckRecords(const TReplay& replay, std::string& why) {
 } // namespace
 
 std::vector<uint8_t> ReplayFileBytes(const TReplay& replay) {
-    const std::vector<uint8_t> packed = Deflate(Body(replay));
+    const std::vector<uint8_t> packed = Deflate(BodyOf(replay));
     std::vector<uint8_t> file(Magic, Magic + sizeof Magic);
     TByteWriter out(file);
     out.Word(ReplayFormat);
@@ -139,6 +139,10 @@ std::vector<uint8_t> ReplayFileBytes(const TReplay& replay) {
     file.insert(file.end(), packed.begin(), packed.end());
     out.Word(Crc32(file));
     return file;
+}
+
+std::vector<uint8_t> ReplayBodyBytes(const TReplay& replay) {
+    return BodyOf(replay);
 }
 
 TReplayStatus ParseReplayBody(std::span<const uint8_t> body, TReplay& replay, std::string& why) {

@@ -33,7 +33,7 @@ struct TReplay {
     uint32_t Seed = 0;           // what the game seeded its random numbers with
     uint64_t ClockFrequency = 0; // ticks a second of the clock the frame timer measured with
     int64_t Frames = 0;          // frame ends in the records
-    int64_t GameStartFrame = 0;  // the frame after which the game this file was kept for starts; 0: none
+    int64_t GameStartFrame = 0;  // the frame in which the game this file was kept for starts; 0: none
     std::string Settings;        // the settings the run started with, as their file holds them; may be empty
     std::string RecordedAt;      // local date and time of the start, "2025-01-31 14:05:09"
     std::vector<uint8_t> Records;
@@ -41,8 +41,9 @@ struct TReplay {
 
 enum class TReplayStatus { Ok, Unreadable, NotAReplay, Truncated, Damaged, OtherFormat };
 
-// The file's bytes.
+// The file's bytes, and the body's alone (before it is packed).
 std::vector<uint8_t> ReplayFileBytes(const TReplay& replay);
+std::vector<uint8_t> ReplayBodyBytes(const TReplay& replay);
 
 // Reads a replay from the file's bytes; anything but Ok leaves `why`, in words that follow the
 // file's name ("is truncated: ...").

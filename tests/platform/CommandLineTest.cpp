@@ -75,6 +75,30 @@ TEST(CommandLine, HeadlessRunsTakeTheirSettings) {
     EXPECT_EQ(run.Frames, 0);
     EXPECT_EQ(all.Options.ConfigDir, "settings here");
     EXPECT_EQ(plain.Options.ConfigDir, "") << "no settings unless a folder is named";
+
+    const TCommandLine jittered = Parse({"--headless", "--frames", "5", "--lag-jitter", "0.004", "--record", "r.replay"});
+    ASSERT_FALSE(jittered.Exit) << jittered.Output;
+    EXPECT_EQ(jittered.Options.Headless->LagJitter, 0.004);
+    EXPECT_EQ(jittered.Options.Record, "r.replay");
+}
+
+TEST(CommandLine, ReplaysAndStateLinesWorkInAWindowAndHeadless) {
+    const TCommandLine window = Parse({"--windowed", "--record=run.replay", "--dump-every", "25"});
+    ASSERT_FALSE(window.Exit) << window.Output;
+    EXPECT_FALSE(window.Options.Headless.has_value());
+    EXPECT_EQ(window.Options.Record, "run.replay");
+    EXPECT_EQ(window.Options.DumpEvery, 25);
+
+    const TCommandLine played = Parse({"--replay", "run.replay", "--force"});
+    ASSERT_FALSE(played.Exit) << played.Output;
+    EXPECT_FALSE(played.Options.Headless.has_value());
+    EXPECT_TRUE(played.Options.Force);
+
+    // Headless, the replay alone says when the run ends.
+    const TCommandLine headless = Parse({"--headless", "--replay", "run.replay", "--dump-every", "3"});
+    ASSERT_FALSE(headless.Exit) << headless.Output;
+    EXPECT_EQ(headless.Options.Replay, "run.replay");
+    EXPECT_EQ(headless.Options.Headless->DumpEvery, 3);
 }
 
 TEST(CommandLine, MistakesAreNamedAndEndWithCodeTwo) {
@@ -89,7 +113,14 @@ TEST(CommandLine, MistakesAreNamedAndEndWithCodeTwo) {
         {{"--scale", "2x"}, "not '2x'"},
         {{"--scale="}, "not ''"},
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
-        {{"--headless"}, "--headless needs --frames, --script or --autoplay"},
+        {{"--headless"}, "--headless needs --frames, --script, --autoplay or --replay"},
+        {{"--headless", "--frames", "5", "--lag-jitter", "0"}, "--lag-jitter takes seconds above 0"},
+        {{"--lag-jitter", "0.01"}, "--lag-jitter needs --headless"},
+        {{"--force"}, "--force needs --replay"},
+        {{"--replay", "a.replay", "--record", "b.replay"}, "leave out --record"},
+        {{"--headless", "--replay", "a.replay", "--autoplay"}, "leave out --autoplay"},
+        {{"--headless", "--replay", "a.replay", "--seed", "3"}, "--replay brings its own lags and seed"},
+        {{"--record="}, "--record takes a file name, not ''"},
         {{"--headless", "--autoplay", "--windowed"}, "--headless has no window"},
         {{"--frames", "5"}, "--frames needs --headless"},
         {{"--autoplay"}, "--autoplay needs --headless"},

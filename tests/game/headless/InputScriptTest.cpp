@@ -28,7 +28,8 @@ TEST(InputScript, ReadsEveryVerbInFrameOrder) {
                                                    "30 type hello World\n"
                                                    "30 shot frames/end.PNG\n"
                                                    "\t31\tdump\r\n"
-                                                   "40 quit\n",
+                                                   "40 quit\n"
+                                                   "35 lag 0.0125\n",
                                                    error);
     ASSERT_TRUE(error.empty()) << error;
     struct Expected {
@@ -47,6 +48,7 @@ TEST(InputScript, ReadsEveryVerbInFrameOrder) {
         {30, TScriptVerb::Type, 0, "hello World", 7},
         {30, TScriptVerb::Shot, 0, "frames/end.PNG", 8},
         {31, TScriptVerb::Dump, 0, "", 9},
+        {35, TScriptVerb::Lag, 0, "", 11},
         {40, TScriptVerb::Quit, 0, "", 10},
     };
     ASSERT_EQ(events.size(), std::size(expected));
@@ -57,6 +59,7 @@ TEST(InputScript, ReadsEveryVerbInFrameOrder) {
         EXPECT_EQ(events[i].Text, expected[i].Text) << i;
         EXPECT_EQ(events[i].Line, expected[i].Line) << i;
     }
+    EXPECT_EQ(events[7].Seconds, 0.0125);
 }
 
 TEST(InputScript, KeysByNameOrVirtualKeyNumber) {
@@ -90,6 +93,10 @@ TEST(InputScript, AMistakeNamesTheScriptAndTheLine) {
         {"7 shot frame.bmp", "not 'frame.bmp'"},
         {"7 dump now", "unexpected 'now' after dump"},
         {"7 quit 3", "unexpected '3' after quit"},
+        {"7 lag", "lag needs seconds above 0 and at most 1"},
+        {"7 lag 0", "not '0'"},
+        {"7 lag 1.5", "not '1.5'"},
+        {"7 lag 0.01 0.02", "unexpected '0.02' after lag"},
     };
     for (const auto& [line, why] : mistakes) {
         std::string error;
