@@ -1,0 +1,54 @@
+// The program's replays: a recorded headless run replays to the same state lines, and a replay
+// file that is cut short, changed or missing is named and ends the run with code 2 before
+// anything plays.
+
+#include "GameProcess.h"
+#include "tests/platform/null/TempFolder.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace tw {
+namespace {
+
+using test::RunGame;
+using test::TempFolder;
+using test::TGameRun;
+
+void Write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(ReplayProgram, ARecordedRunReplaysAndADamagedReplayIsRefused) {
+    TempFolder folder;
+    Write(folder.File("play.txt"), "1 press Enter\n3 press Enter\n380 down Right\n400 press X\n420 press Escape\n");
+    const TGameRun recorded = RunGame({"--headless", "--script", "play.txt", "--frames", "450", "--lag", "0.05",
+                                       "--lag-jitter", "0.02", "--dump-every", "30", "--record", "run.replay"},
+                                      folder.Path());
+    ASSERT_EQ(recorded.ExitCode, 0) << recorded.Err;
+    const TGameRun played = RunGame({"--headless", "--replay", "run.replay", "--dump-every", "30"}, folder.Path());
+    EXPECT_EQ(played.ExitCode, 0) << played.Err;
+    EXPECT_EQ(played.Out, recorded.Out);
+    ASSERT_EQ(recorded.Lines().size(), 15u);
+
+    const std::string bytes = test::ReadFile(folder.File("run.replay"));
+    std::string flipped = bytes;
+    flipped[flipped.size() / 2] ^= 1;
+    Write(folder.File("cut.replay"), bytes.substr(0, bytes.size() - 3));
+    Write(folder.File("flipped.replay"), flipped);
+    struct Case {
+        const char* File;
+        const char* Says;
+    };
+    for (const Case& c : {Case{"cut.replay", "cut.replay is truncated"},
+                          Case{"flipped.replay", "flipped.replay is damaged: its checksum does not match"},
+                          Case{"none.replay", "none.replay: cannot read the replay"}}) {
+        const TGameRun run = RunGame({"--headless", "--replay", c.File, "--dump-every", "1"}, folder.Path());
+        EXPECT_EQ(run.ExitCode, 2) << c.File;
+        EXPECT_NE(run.Err.find(c.Says), std::string::npos) << run.Err;
+        EXPECT_TRUE(run.Out.empty()) << c.File;
+    }
+}
+
+} // namespace
+} // namespace tw
