@@ -21,17 +21,16 @@
 #include "game/replay/WindowPlayback.h"
 #include "game/replay/WindowRecording.h"
 #include "game/shell/GameAssets.h"
-#include "game/shell/uInput.h"
 #include "game/shell/uInterface.h"
 #include "platform/CommandLine.h"
 #include "platform/ProgramPaths.h"
+#include "platform/ReplayFolder.h"
 #include "platform/SettingsFolder.h"
 #include "platform/SystemClock.h"
 #include "platform/fonts/FreeTypeFonts.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullInput.h"
 #include "platform/openal/OpenALAudio.h"
-#include "platform/ReplayFolder.h"
 #include "platform/raster/RasterDevice.h"
 #include "platform/sdl/SdlDesktopKeys.h"
 #include "platform/sdl/SdlEventLoop.h"
@@ -60,7 +59,7 @@ struct TMachine {
     KeyStateTable Keys{};
     TFreeTypeFonts Fonts;
     TGameBackends Backends;
-    std::optional<THeadlessMachine> Headless; // what a headless run drives besides the form
+    std::optional<THeadlessMachine> Headless;  // what a headless run drives besides the form
     std::unique_ptr<TReplayPlayer> Player;     // --replay
     std::unique_ptr<TPresentGate> Gate;        // a replay's window, which its lead-up does not show in
     std::unique_ptr<TReplayRecorder> Recorder; // --record, and every run in a window
@@ -78,7 +77,8 @@ std::string SettingsFileFor(const TProgramOptions& options) {
 void WireReplay(TMachine& machine, const TProgramOptions& options, std::optional<TReplay> replay) {
     TGameBackends& backends = machine.Backends;
     if (replay) {
-        if (!machine.FixedClock) machine.FixedClock = std::make_unique<ManualClock>(replay->ClockFrequency, replay->Seed);
+        if (!machine.FixedClock)
+            machine.FixedClock = std::make_unique<ManualClock>(replay->ClockFrequency, replay->Seed);
         backends.FrameClock = machine.FixedClock.get();
         machine.Player = std::make_unique<TReplayPlayer>(std::move(*replay));
         backends.CreateInput = [player = machine.Player.get()] { return player->Input(); };
@@ -87,8 +87,8 @@ void WireReplay(TMachine& machine, const TProgramOptions& options, std::optional
             backends.RenderSystem = machine.Gate.get();
         }
     } else if (machine.Window || !options.Record.empty()) {
-        machine.Recorder =
-            std::make_unique<TReplayRecorder>(ProgramVersion(), GameDataPath(), backends.FrameClock->Frequency());
+        machine.Recorder = std::make_unique<TReplayRecorder>(ProgramVersion(), GameDataPath(),
+                                                             backends.FrameClock->Frequency());
         backends.CreateInput = [recorder = machine.Recorder.get(), inner = backends.CreateInput] {
             return recorder->RecordInput(inner());
         };
@@ -106,9 +106,9 @@ std::unique_ptr<TMachine> ChooseMachine(const TProgramOptions& options, std::opt
         machine->Raster = std::make_unique<TRasterRenderSystem>();
         auto silent = std::make_unique<NullAudioDevice>();
         silent->ForgetsEndedPlays = true; // a run of many games would otherwise keep every play
-        machine->FixedClock =
-            replay ? std::make_unique<ManualClock>(replay->ClockFrequency, replay->Seed)
-                   : std::make_unique<ManualClock>(HeadlessClockFrequency, HeadlessClockStart(*options.Headless));
+        machine->FixedClock = replay ? std::make_unique<ManualClock>(replay->ClockFrequency, replay->Seed)
+                                     : std::make_unique<ManualClock>(HeadlessClockFrequency,
+                                                                     HeadlessClockStart(*options.Headless));
         machine->Headless.emplace(
             THeadlessMachine{*machine->FixedClock, machine->Keys,
                              [audio = silent.get()](uint32_t ms) { audio->Advance(ms); }});
@@ -259,7 +259,8 @@ int KeepRecording(const TMachine& machine, const TProgramOptions& options, int c
     if (options.Record.empty() || !machine.Recorder) return code;
     std::string whyNot;
     if (SaveReplay(machine.Recorder->Replay(), options.Record, whyNot)) return code;
-    std::fprintf(stderr, "tarnwing: cannot write the replay %s: %s\n", options.Record.c_str(), whyNot.c_str());
+    std::fprintf(stderr, "tarnwing: cannot write the replay %s: %s\n", options.Record.c_str(),
+                 whyNot.c_str());
     return code != 0 ? code : 2;
 }
 
@@ -276,8 +277,8 @@ int main(int argc, char** argv) {
     std::optional<TReplay> replay;
     if (!options.Replay.empty()) {
         std::string message;
-        const bool playable =
-            OpenReplay(options.Replay, ProgramVersion(), GameDataPath(), options.Force, replay.emplace(), message);
+        const bool playable = OpenReplay(options.Replay, ProgramVersion(), GameDataPath(), options.Force,
+                                         replay.emplace(), message);
         if (!message.empty()) std::fprintf(stderr, "tarnwing: %s\n", message.c_str());
         if (!playable) return 2;
     }

@@ -28,10 +28,11 @@ void CheckAccepted(const tw::TReplay& replay) {
 
     tw::TReplay again;
     Check(tw::ParseReplay(tw::ReplayFileBytes(replay), again, why) == tw::TReplayStatus::Ok);
-    Check(again.ProgramVersion == replay.ProgramVersion && again.Data == replay.Data && again.Seed == replay.Seed &&
-          again.ClockFrequency == replay.ClockFrequency && again.Frames == replay.Frames &&
-          again.GameStartFrame == replay.GameStartFrame && again.Settings == replay.Settings &&
-          again.RecordedAt == replay.RecordedAt && again.Records == replay.Records);
+    Check(again.ProgramVersion == replay.ProgramVersion && again.Data == replay.Data &&
+          again.Seed == replay.Seed && again.ClockFrequency == replay.ClockFrequency &&
+          again.Frames == replay.Frames && again.GameStartFrame == replay.GameStartFrame &&
+          again.Settings == replay.Settings && again.RecordedAt == replay.RecordedAt &&
+          again.Records == replay.Records);
 }
 
 void Parse(tw::TReplayStatus status, const tw::TReplay& replay, const std::string& why) {

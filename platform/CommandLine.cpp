@@ -95,7 +95,9 @@ const std::vector<TValueOption>& ValueOptions() {
              return ParseWhole<int64_t>(v, HeadlessOf(o).Frames, 1, INT64_MAX);
          }},
         {"--dump-every", "a whole number above 0",
-         [](std::string_view v, TProgramOptions& o) { return ParseWhole<int64_t>(v, o.DumpEvery, 1, INT64_MAX); },
+         [](std::string_view v, TProgramOptions& o) {
+             return ParseWhole<int64_t>(v, o.DumpEvery, 1, INT64_MAX);
+         },
          false},
         {"--lag-jitter", "seconds above 0 and at most 1",
          [](std::string_view v, TProgramOptions& o) { return ParseSeconds(v, HeadlessOf(o).LagJitter); }},

@@ -91,7 +91,8 @@ std::string WriteScreenshot(std::span<const uint8_t> png, const std::tm& when, s
     int lastError = 0;
     std::string lastFolder;
     for (const std::string& folder : ScreenshotFolders()) {
-        if (std::string path = WriteDatedFile(folder, png, when, ".png", lastError); !path.empty()) return path;
+        if (std::string path = WriteDatedFile(folder, png, when, ".png", lastError); !path.empty())
+            return path;
         lastFolder = folder;
     }
     whyNot = "Could not save the screenshot in " + lastFolder + ": " + std::strerror(lastError);

@@ -35,10 +35,10 @@ public:
     TNotifyEvent OnTimer;
 
     // What the handler reads.
-    float DeltaTime = 0;   // seconds since the previous tick, after the MinFPS cap
-    float DeltaFrames = 0; // the same interval in target frames (= DeltaTime without a target)
+    float DeltaTime = 0;    // seconds since the previous tick, after the MinFPS cap
+    float DeltaFrames = 0;  // the same interval in target frames (= DeltaTime without a target)
     int64_t DeltaTicks = 0; // the same interval in the clock's ticks; a replay gives it back exactly
-    int32_t FPS = 0;       // ticks counted in the last completed one-second window
+    int32_t FPS = 0;        // ticks counted in the last completed one-second window
     bool FPSWarning = false;
 
     void SetEnabled(bool value);

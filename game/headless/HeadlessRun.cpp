@@ -58,8 +58,9 @@ public:
             for (const TScriptEvent& event : script_)
                 if (event.Verb != TScriptVerb::Shot && event.Verb != TScriptVerb::Dump &&
                     event.Verb != TScriptVerb::Quit)
-                    return Mistake(options_.Script + ":" + std::to_string(event.Line) +
-                                   ": a replay gives the keys and lags; its script may only shot, dump and quit");
+                    return Mistake(
+                        options_.Script + ":" + std::to_string(event.Line) +
+                        ": a replay gives the keys and lags; its script may only shot, dump and quit");
         }
         // Every message the game has for a person goes to standard error and is counted.
         ScopedMessageBoxHandler messages([this](const MessageBoxRequest& request) {

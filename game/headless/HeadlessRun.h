@@ -46,7 +46,7 @@ struct THeadlessMachine {
 // The exit codes of a run.
 inline constexpr int HeadlessRunEnded = 0;
 inline constexpr int HeadlessRunReportedErrors = 1; // the game showed an error message, or a replay diverged
-inline constexpr int HeadlessRunMistake = 2; // the script could not be read or carried out
+inline constexpr int HeadlessRunMistake = 2;        // the script could not be read or carried out
 
 // Shows the form and runs it to the end of the run; returns the exit code. State lines go to
 // `out`, the game's messages and the run's own to standard error. The machine's clock must

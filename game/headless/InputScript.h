@@ -27,10 +27,10 @@ enum class TScriptVerb { Down, Up, Press, Type, Shot, Dump, Quit, Lag };
 struct TScriptEvent {
     int64_t Frame = 0;
     TScriptVerb Verb = TScriptVerb::Dump;
-    uint16_t Key = 0; // down, up and press: the virtual-key code
-    std::string Text; // type: the characters; shot: the file
+    uint16_t Key = 0;   // down, up and press: the virtual-key code
+    std::string Text;   // type: the characters; shot: the file
     double Seconds = 0; // lag: the frames' new lag
-    int32_t Line = 0; // where the event stands in the script
+    int32_t Line = 0;   // where the event stands in the script
 };
 
 // The virtual-key code of a key name or number; nothing for anything else.

@@ -17,7 +17,9 @@ public:
         if (gate_.IsOpen()) device_->Present();
     }
     void Clear(const TDeviceRect& rect, uint32_t argb) override { device_->Clear(rect, argb); }
-    void SetBlendFactors(TBlendFactor source, TBlendFactor dest) override { device_->SetBlendFactors(source, dest); }
+    void SetBlendFactors(TBlendFactor source, TBlendFactor dest) override {
+        device_->SetBlendFactors(source, dest);
+    }
     void SetDither(bool on) override { device_->SetDither(on); }
     void SetTexture(IRenderTexture* texture) override { device_->SetTexture(texture); }
     void DrawFan(const TVertex* vertices, int32_t count) override { device_->DrawFan(vertices, count); }

@@ -46,12 +46,15 @@ std::vector<TReplayDataFile> GameDataFiles(const std::string& dataFile) {
     return files;
 }
 
-std::string DataDifference(const std::vector<TReplayDataFile>& recorded, const std::vector<TReplayDataFile>& now) {
+std::string DataDifference(const std::vector<TReplayDataFile>& recorded,
+                           const std::vector<TReplayDataFile>& now) {
     std::map<std::string, const TReplayDataFile*> current;
     for (const TReplayDataFile& file : now)
         current[file.Name] = &file;
     std::string difference;
-    auto add = [&difference](const std::string& what) { difference += (difference.empty() ? "" : ", ") + what; };
+    auto add = [&difference](const std::string& what) {
+        difference += (difference.empty() ? "" : ", ") + what;
+    };
     for (const TReplayDataFile& file : recorded) {
         const auto found = current.find(file.Name);
         if (found == current.end() || found->second->Size == 0)
@@ -72,7 +75,8 @@ bool OpenReplay(const std::string& path, const std::string& version, const std::
     if (replay.ProgramVersion != version)
         difference = "was recorded with Tarnwing " + replay.ProgramVersion + ", this is " + version;
     if (const std::string data = DataDifference(replay.Data, GameDataFiles(dataFile)); !data.empty())
-        difference += (difference.empty() ? "was recorded with other game data: " : "; with other game data: ") + data;
+        difference +=
+            (difference.empty() ? "was recorded with other game data: " : "; with other game data: ") + data;
     if (difference.empty()) return true;
     message = path + " " + difference + (force ? "; playing it anyway" : " (--force plays it anyway)");
     return force;
@@ -82,8 +86,8 @@ uint32_t StateChecksum(const TfrmInterface& form, int64_t frame) {
     const std::string line = StateDump(form, frame);
     uLong crc = crc32(0, reinterpret_cast<const Bytef*>(line.data()), static_cast<uInt>(line.size()));
     const uint32_t seed = form.World.Random.Seed;
-    const Bytef bytes[4] = {static_cast<Bytef>(seed), static_cast<Bytef>(seed >> 8), static_cast<Bytef>(seed >> 16),
-                            static_cast<Bytef>(seed >> 24)};
+    const Bytef bytes[4] = {static_cast<Bytef>(seed), static_cast<Bytef>(seed >> 8),
+                            static_cast<Bytef>(seed >> 16), static_cast<Bytef>(seed >> 24)};
     return static_cast<uint32_t>(crc32(crc, bytes, 4));
 }
 

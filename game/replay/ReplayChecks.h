@@ -17,7 +17,8 @@ std::vector<TReplayDataFile> GameDataFiles(const std::string& dataFile);
 
 // What differs between the data a replay was recorded with and the data now, in words
 // ("GameData.qdb differs, FX/FX_13.qdb is new"); empty when nothing does.
-std::string DataDifference(const std::vector<TReplayDataFile>& recorded, const std::vector<TReplayDataFile>& now);
+std::string DataDifference(const std::vector<TReplayDataFile>& recorded,
+                           const std::vector<TReplayDataFile>& now);
 
 // Reads a replay to play and holds it against this program (`version`) and its data. False
 // with the message when the file cannot be played: unreadable or damaged, or recorded with

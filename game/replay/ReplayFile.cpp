@@ -3,10 +3,10 @@
 #include "game/replay/ReplayBytes.h"
 #include "game/replay/ReplayRecords.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <zlib.h>
@@ -65,7 +65,8 @@ std::vector<uint8_t> BodyOf(const TReplay& replay) {
 std::vector<uint8_t> Deflate(const std::vector<uint8_t>& body) {
     uLongf size = compressBound(static_cast<uLong>(body.size()));
     std::vector<uint8_t> packed(size);
-    if (compress2(packed.data(), &size, body.data(), static_cast<uLong>(body.size()), Z_BEST_COMPRESSION) != Z_OK)
+    if (compress2(packed.data(), &size, body.data(), static_cast<uLong>(body.size()), Z_BEST_COMPRESSION) !=
+        Z_OK)
         return {};
     packed.resize(size);
     return packed;
@@ -198,7 +199,8 @@ TReplayStatus ParseReplay(std::span<const uint8_t> bytes, TReplay& replay, std::
     }
     const uint64_t size = Read64(bytes, sizeof Magic + 4);
     if (bytes.size() < size) {
-        why = "is truncated: it has " + std::to_string(bytes.size()) + " of its " + std::to_string(size) + " bytes";
+        why = "is truncated: it has " + std::to_string(bytes.size()) + " of its " + std::to_string(size) +
+              " bytes";
         return TReplayStatus::Truncated;
     }
     if (bytes.size() != size || size < EnvelopeSize ||
@@ -224,7 +226,9 @@ bool SaveReplay(const TReplay& replay, const std::string& path, std::string& why
     errno = 0;
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (out)
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
         if (out) out.flush();
         if (!out) {
             whyNot = errno != 0 ? std::strerror(errno) : "it could not be written";

@@ -101,11 +101,11 @@ public:
 
     std::unique_ptr<KeyboardDevice> CreateKeyboard(const CooperativeLevel& level) override {
         return Made<TRecordingDevice<TKeyboardState, KeyboardDevice>>(TReplayRecordKind::KeyboardMade,
-                                                                     system_->CreateKeyboard(level));
+                                                                      system_->CreateKeyboard(level));
     }
     std::unique_ptr<MouseDevice> CreateMouse(const CooperativeLevel& level) override {
         return Made<TRecordingDevice<TMouseState, MouseDevice>>(TReplayRecordKind::MouseMade,
-                                                               system_->CreateMouse(level));
+                                                                system_->CreateMouse(level));
     }
     std::vector<JoystickInstance> EnumJoysticks() override {
         TReplayRecord record;
@@ -192,7 +192,8 @@ public:
         if (!source_.Take(TReplayRecordKind::JoysticksFound, record)) return {};
         return record.Joysticks;
     }
-    std::unique_ptr<JoystickDevice> CreateJoystick(const JoystickInstance&, const CooperativeLevel&) override {
+    std::unique_ptr<JoystickDevice> CreateJoystick(const JoystickInstance&,
+                                                   const CooperativeLevel&) override {
         TReplayRecord record;
         if (!source_.Take(TReplayRecordKind::JoystickMade, record) || !record.Made) return nullptr;
         return std::make_unique<TReplayingJoystick>(source_, record.Capabilities);
@@ -210,7 +211,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<InputSystem> RecordingInputSystem(std::unique_ptr<InputSystem> system, TReplayRecordSink& sink) {
+std::unique_ptr<InputSystem> RecordingInputSystem(std::unique_ptr<InputSystem> system,
+                                                  TReplayRecordSink& sink) {
     return std::make_unique<TRecordingInputSystem>(std::move(system), sink);
 }
 

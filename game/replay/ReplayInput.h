@@ -28,7 +28,8 @@ public:
     virtual bool Take(TReplayRecordKind kind, TReplayRecord& record) = 0;
 };
 
-std::unique_ptr<InputSystem> RecordingInputSystem(std::unique_ptr<InputSystem> system, TReplayRecordSink& sink);
+std::unique_ptr<InputSystem> RecordingInputSystem(std::unique_ptr<InputSystem> system,
+                                                  TReplayRecordSink& sink);
 std::unique_ptr<InputSystem> ReplayingInputSystem(TReplayRecordSource& source);
 
 } // namespace tw

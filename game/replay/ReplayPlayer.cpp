@@ -51,7 +51,8 @@ uint64_t TReplayPlayer::NextFrameTicks() const {
     return 0;
 }
 
-TReplayStep TReplayPlayer::PlayFrame(TFormEvents& events, const std::function<void(uint64_t ticks)>& advance) {
+TReplayStep TReplayPlayer::PlayFrame(TFormEvents& events,
+                                     const std::function<void(uint64_t ticks)>& advance) {
     TReplayRecord record;
     size_t next = 0;
     while (divergedAt_ == 0) {

@@ -16,8 +16,8 @@ constexpr double MostBehind = 0.25;
 
 TWindowPlayback::TWindowPlayback(TReplayPlayer& player, TFormEvents& events, ManualClock& clock,
                                  TPresentGate& gate, const Clock& realTime, int64_t dumpEvery, std::FILE* out)
-    : player_(player), events_(events), clock_(clock), gate_(gate), realTime_(realTime), dumpEvery_(dumpEvery),
-      out_(out), start_(realTime.Counter()) {}
+    : player_(player), events_(events), clock_(clock), gate_(gate), realTime_(realTime),
+      dumpEvery_(dumpEvery), out_(out), start_(realTime.Counter()) {}
 
 double TWindowPlayback::Now() const {
     return static_cast<double>(realTime_.Counter() - start_) / static_cast<double>(realTime_.Frequency());

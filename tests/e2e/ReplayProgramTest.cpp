@@ -21,12 +21,15 @@ void Write(const std::string& path, const std::string& bytes) {
 
 TEST(ReplayProgram, ARecordedRunReplaysAndADamagedReplayIsRefused) {
     TempFolder folder;
-    Write(folder.File("play.txt"), "1 press Enter\n3 press Enter\n380 down Right\n400 press X\n420 press Escape\n");
-    const TGameRun recorded = RunGame({"--headless", "--script", "play.txt", "--frames", "450", "--lag", "0.05",
-                                       "--lag-jitter", "0.02", "--dump-every", "30", "--record", "run.replay"},
-                                      folder.Path());
+    Write(folder.File("play.txt"),
+          "1 press Enter\n3 press Enter\n380 down Right\n400 press X\n420 press Escape\n");
+    const TGameRun recorded =
+        RunGame({"--headless", "--script", "play.txt", "--frames", "450", "--lag", "0.05", "--lag-jitter",
+                 "0.02", "--dump-every", "30", "--record", "run.replay"},
+                folder.Path());
     ASSERT_EQ(recorded.ExitCode, 0) << recorded.Err;
-    const TGameRun played = RunGame({"--headless", "--replay", "run.replay", "--dump-every", "30"}, folder.Path());
+    const TGameRun played =
+        RunGame({"--headless", "--replay", "run.replay", "--dump-every", "30"}, folder.Path());
     EXPECT_EQ(played.ExitCode, 0) << played.Err;
     EXPECT_EQ(played.Out, recorded.Out);
     ASSERT_EQ(recorded.Lines().size(), 15u);

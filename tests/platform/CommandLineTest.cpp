@@ -76,7 +76,8 @@ TEST(CommandLine, HeadlessRunsTakeTheirSettings) {
     EXPECT_EQ(all.Options.ConfigDir, "settings here");
     EXPECT_EQ(plain.Options.ConfigDir, "") << "no settings unless a folder is named";
 
-    const TCommandLine jittered = Parse({"--headless", "--frames", "5", "--lag-jitter", "0.004", "--record", "r.replay"});
+    const TCommandLine jittered =
+        Parse({"--headless", "--frames", "5", "--lag-jitter", "0.004", "--record", "r.replay"});
     ASSERT_FALSE(jittered.Exit) << jittered.Output;
     EXPECT_EQ(jittered.Options.Headless->LagJitter, 0.004);
     EXPECT_EQ(jittered.Options.Record, "r.replay");

@@ -19,6 +19,19 @@
 
 namespace tw::test {
 
+// A headless run whose state lines are caught in `output`; returns its exit code.
+inline int RunHeadlessInto(TfrmInterface& form, THeadlessMachine& machine, const THeadlessOptions& options,
+                           std::string& output) {
+    char* buffer = nullptr;
+    size_t size = 0;
+    std::FILE* out = open_memstream(&buffer, &size);
+    const int code = RunHeadless(form, machine, options, out);
+    std::fclose(out);
+    output.assign(buffer, size);
+    std::free(buffer);
+    return code;
+}
+
 struct THeadlessTestRun : TBuildFolder, TTestMachine<TRasterRenderSystem> {
     std::string DataFile = GameDataFile;
     std::unique_ptr<TfrmInterface> Form;
@@ -28,14 +41,7 @@ struct THeadlessTestRun : TBuildFolder, TTestMachine<TRasterRenderSystem> {
         Clock = ManualClock(HeadlessClockFrequency, HeadlessClockStart(options));
         Form = std::make_unique<TfrmInterface>(Backends(true, DataFile));
         THeadlessMachine machine{Clock, Keyboard.Keys, [this](uint32_t ms) { Audio.Advance(ms); }};
-        char* buffer = nullptr;
-        size_t size = 0;
-        std::FILE* out = open_memstream(&buffer, &size);
-        const int code = RunHeadless(*Form, machine, options, out);
-        std::fclose(out);
-        Output.assign(buffer, size);
-        std::free(buffer);
-        return code;
+        return RunHeadlessInto(*Form, machine, options, Output);
     }
 
     std::vector<std::string> Lines() const {

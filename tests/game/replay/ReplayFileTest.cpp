@@ -2,8 +2,9 @@
 // another format or not a replay at all is told apart and named; a replay recorded with
 // another version or other data names the difference and plays only when forced.
 
-#include "game/replay/ReplayChecks.h"
 #include "game/replay/ReplayFile.h"
+
+#include "game/replay/ReplayChecks.h"
 #include "game/replay/ReplayRecords.h"
 #include "tests/game/support/BuildData.h"
 #include "tests/platform/null/TempFolder.h"
@@ -55,8 +56,21 @@ std::vector<TReplayRecord> EveryKind() {
     pad.Joystick.Buttons[0] = pad.Joystick.Buttons[31] = InputDownBit;
     TReplayRecord failed = Record(TReplayRecordKind::JoystickRead);
     failed.Result = DeviceRead::Failed;
-    return {key, typed, message, Record(TReplayRecordKind::PadsReplugged), tick, keyboard,
-            Record(TReplayRecordKind::MouseMade), found, joystick, keys, same, lost, mouse, pad, failed,
+    return {key,
+            typed,
+            message,
+            Record(TReplayRecordKind::PadsReplugged),
+            tick,
+            keyboard,
+            Record(TReplayRecordKind::MouseMade),
+            found,
+            joystick,
+            keys,
+            same,
+            lost,
+            mouse,
+            pad,
+            failed,
             Record(TReplayRecordKind::Close)};
 }
 
@@ -152,15 +166,20 @@ TEST(ReplayFile, DamagedFilesAreToldApartAndNamed) {
     };
     const Case cases[] = {
         {"empty", {}, TReplayStatus::Truncated, "is empty"},
-        {"a picture", {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 0}, TReplayStatus::NotAReplay, "is not a Tarnwing replay"},
+        {"a picture",
+         {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 0},
+         TReplayStatus::NotAReplay,
+         "is not a Tarnwing replay"},
         {"cut in its first bytes", cut(5), TReplayStatus::Truncated, "ends within its first 20 bytes"},
         {"cut in half", cut(good.size() / 2), TReplayStatus::Truncated,
          "has " + std::to_string(good.size() / 2) + " of its " + std::to_string(good.size()) + " bytes"},
         {"its last byte lost", cut(good.size() - 1), TReplayStatus::Truncated, "is truncated"},
-        {"a byte flipped inside", flipped(good.size() / 2), TReplayStatus::Damaged, "checksum does not match"},
+        {"a byte flipped inside", flipped(good.size() / 2), TReplayStatus::Damaged,
+         "checksum does not match"},
         {"its checksum flipped", flipped(good.size() - 2), TReplayStatus::Damaged, "checksum does not match"},
         {"a byte too many", longer, TReplayStatus::Damaged, "is damaged"},
-        {"format 2", other, TReplayStatus::OtherFormat, "is in replay format 2; this Tarnwing plays format 1 only"},
+        {"format 2", other, TReplayStatus::OtherFormat,
+         "is in replay format 2; this Tarnwing plays format 1 only"},
     };
     for (const Case& c : cases) {
         TReplay replay;
@@ -186,8 +205,9 @@ TEST(ReplayFile, RecordsThatDoNotAddUpAreDamage) {
         const TReplay& Replay;
         const char* Says;
     };
-    for (const Case& c : {Case{fewer, "holds 3 frames, not the 4"}, Case{unchecked, "checksum of frame 100 is missing"},
-                          Case{cutRecord, "damaged timer tick record"}, Case{unknown, "unknown record (99)"}}) {
+    for (const Case& c :
+         {Case{fewer, "holds 3 frames, not the 4"}, Case{unchecked, "checksum of frame 100 is missing"},
+          Case{cutRecord, "damaged timer tick record"}, Case{unknown, "unknown record (99)"}}) {
         TReplay read;
         std::string why;
         EXPECT_EQ(ParseReplay(ReplayFileBytes(c.Replay), read, why), TReplayStatus::Damaged) << c.Says;
@@ -229,7 +249,8 @@ TEST(ReplayFile, AReplayOfOtherDataOrAnotherVersionPlaysOnlyWhenForced) {
             EXPECT_EQ(plays, force || *c.Says == 0) << c.What;
             EXPECT_NE(message.find(c.Says), std::string::npos) << c.What << ": " << message;
             if (*c.Says) {
-                EXPECT_NE(message.find(force ? "playing it anyway" : "--force plays it anyway"), std::string::npos);
+                EXPECT_NE(message.find(force ? "playing it anyway" : "--force plays it anyway"),
+                          std::string::npos);
             }
         }
     }

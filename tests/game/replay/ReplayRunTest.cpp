@@ -84,7 +84,8 @@ TEST(ReplayRun, AGameWithUnevenFramesReplaysToTheSameLinesAndPictures) {
     const TReplay replay = recorded.Recorder->Replay();
     const std::string a = game.Shot("a.png"), b = game.Shot("b.png");
     ASSERT_FALSE(a.empty());
-    EXPECT_NE(recorded.Output.find("\"inMenu\":false"), std::string::npos) << "the script never reached a game";
+    EXPECT_NE(recorded.Output.find("\"inMenu\":false"), std::string::npos)
+        << "the script never reached a game";
     EXPECT_EQ(replay.Frames, 820);
     EXPECT_EQ(replay.Seed, 7u);
 
@@ -121,7 +122,8 @@ TEST(ReplayRun, AReplayWithOneInputChangedSaysWhereItDiverges) {
     // The first record of a kind from a frame on.
     const auto find = [&](TReplayRecordKind kind, int64_t from, uint16_t key = 0) {
         for (size_t i = 0; i < records.size(); ++i)
-            if (records[i].Record.Kind == kind && records[i].Frame >= from && (!key || records[i].Record.Key == key))
+            if (records[i].Record.Kind == kind && records[i].Frame >= from &&
+                (!key || records[i].Record.Key == key))
                 return i;
         ADD_FAILURE() << "no such record";
         return size_t{0};
@@ -155,7 +157,8 @@ TEST(ReplayRun, AReplayWithOneInputChangedSaysWhereItDiverges) {
         c.Change(changed, c.Index);
         TReplayTestRun played;
         EXPECT_EQ(played.Play(Encoded(replay, changed)), HeadlessRunReportedErrors) << c.What;
-        const int64_t checkpoint = (frame + ReplayCheckpointFrames - 1) / ReplayCheckpointFrames * ReplayCheckpointFrames;
+        const int64_t checkpoint =
+            (frame + ReplayCheckpointFrames - 1) / ReplayCheckpointFrames * ReplayCheckpointFrames;
         EXPECT_EQ(played.Player->DivergedAt(), c.Expected == 0 ? checkpoint : frame) << c.What;
     }
 }

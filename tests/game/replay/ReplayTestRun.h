@@ -3,6 +3,7 @@
 // headless machine, the build's data, the state lines caught in a string.
 
 #include "game/headless/HeadlessRun.h"
+#include "tests/game/headless/HeadlessTestRun.h"
 #include "game/replay/ReplayPlayer.h"
 #include "game/replay/ReplayRecorder.h"
 #include "platform/raster/RasterDevice.h"
@@ -45,14 +46,7 @@ private:
         Form = std::make_unique<TfrmInterface>(backends);
         THeadlessMachine machine{Clock, Keyboard.Keys, [this](uint32_t ms) { Audio.Advance(ms); },
                                  Recorder ? &*Recorder : nullptr, Player ? &*Player : nullptr};
-        char* buffer = nullptr;
-        size_t size = 0;
-        std::FILE* out = open_memstream(&buffer, &size);
-        const int code = RunHeadless(*Form, machine, options, out);
-        std::fclose(out);
-        Output.assign(buffer, size);
-        std::free(buffer);
-        return code;
+        return RunHeadlessInto(*Form, machine, options, Output);
     }
 };
 
