@@ -1,6 +1,6 @@
-// The program's replays: a recorded headless run replays to the same state lines, and a replay
+// The program's replays: a recorded headless run replays to the same state lines; a replay
 // file that is cut short, changed or missing is named and ends the run with code 2 before
-// anything plays.
+// anything plays, and so does a recording that cannot be written.
 
 #include "GameProcess.h"
 #include "tests/platform/null/TempFolder.h"
@@ -51,6 +51,13 @@ TEST(ReplayProgram, ARecordedRunReplaysAndADamagedReplayIsRefused) {
         EXPECT_NE(run.Err.find(c.Says), std::string::npos) << run.Err;
         EXPECT_TRUE(run.Out.empty()) << c.File;
     }
+
+    // A recording that cannot be written is no success.
+    const TGameRun lost =
+        RunGame({"--headless", "--frames", "5", "--record", "no/such/folder/run.replay"}, folder.Path());
+    EXPECT_EQ(lost.ExitCode, 2);
+    EXPECT_NE(lost.Err.find("cannot write the replay no/such/folder/run.replay"), std::string::npos)
+        << lost.Err;
 }
 
 } // namespace
