@@ -20,6 +20,11 @@ public:
     // frame timer measures with.
     TReplayRecorder(std::string programVersion, std::string dataFile, uint64_t clockFrequency);
 
+    // The settings the run started with, as their file holds them. A replay plays with the
+    // settings it was recorded with (the key bindings give the recorded keys their meaning),
+    // never with those of the machine that plays it.
+    void SetSettings(std::string settings) { replay_.Settings = std::move(settings); }
+
     // The input layer the game reads, recorded (none stays none).
     std::unique_ptr<InputSystem> RecordInput(std::unique_ptr<InputSystem> system);
 
