@@ -84,8 +84,7 @@ private:
                 const TReplayStep step =
                     machine_.Player->PlayFrame(keys_.Events(), [this](uint64_t ticks) { Advance(ticks); });
                 if (step == TReplayStep::Diverged) {
-                    std::fprintf(stderr, "tarnwing: replay diverges at frame %lld\n",
-                                 static_cast<long long>(machine_.Player->DivergedAt()));
+                    std::fprintf(stderr, "tarnwing: %s\n", machine_.Player->Divergence().c_str());
                     return HeadlessRunReportedErrors;
                 }
                 if (step == TReplayStep::Ended) break;

@@ -26,15 +26,27 @@ bool TReplayPlayer::Peek(TReplayRecord& record, size_t& next) const {
     return at_ < replay_.Records.size() && ReadRecord(replay_.Records, next, record, why);
 }
 
-TReplayStep TReplayPlayer::Diverge(int64_t frame) {
-    if (divergedAt_ == 0) divergedAt_ = frame;
+TReplayStep TReplayPlayer::Diverge(int64_t frame, std::string why) {
+    if (divergedAt_ == 0) {
+        divergedAt_ = frame;
+        why_ = std::move(why);
+    }
     return TReplayStep::Diverged;
+}
+
+std::string TReplayPlayer::Divergence() const {
+    return "replay diverges at frame " + std::to_string(divergedAt_) + ": " + why_;
 }
 
 bool TReplayPlayer::Take(TReplayRecordKind kind, TReplayRecord& record) {
     size_t next = 0;
-    if (divergedAt_ != 0 || !Peek(record, next) || record.Kind != kind) {
-        Diverge(played_ + 1);
+    if (divergedAt_ != 0) return false;
+    if (!Peek(record, next) || record.Kind != kind) {
+        const std::string recorded = at_ < replay_.Records.size()
+                                         ? std::string("a ") + RecordName(record.Kind)
+                                         : std::string("its end");
+        Diverge(played_ + 1, std::string("the game asked for a ") + RecordName(kind) +
+                                 " where the recording has " + recorded);
         return false;
     }
     at_ = next;
@@ -64,19 +76,26 @@ TReplayStep TReplayPlayer::PlayFrame(TFormEvents& events,
             const int64_t before = ticks_;
             advance(record.Ticks);
             form_->DXTimer.Idle();
-            if (ticks_ != before + 1) return Diverge(played_ + 1);
+            if (ticks_ != before + 1)
+                return Diverge(played_ + 1, "the frame timer did not tick where it did in the recording");
             break;
         }
         case TReplayRecordKind::FrameEnd:
             ++played_;
             if (Peek(record, next) && record.Kind == TReplayRecordKind::Checkpoint) {
                 at_ = next;
-                if (record.Checksum != StateChecksum(*form_, played_)) return Diverge(played_);
+                if (record.Checksum != StateChecksum(*form_, played_))
+                    return Diverge(played_, "the game's state differs from the recorded one" +
+                                                (played_ > ReplayCheckpointFrames
+                                                     ? ", which it matched at frame " +
+                                                           std::to_string(played_ - ReplayCheckpointFrames)
+                                                     : std::string()));
             }
             return TReplayStep::Frame;
         default:
             // A device made or read where the run did not make or read it.
-            return Diverge(played_ + 1);
+            return Diverge(played_ + 1, std::string("the recording has a ") + RecordName(record.Kind) +
+                                            " the game did not ask for");
         }
     }
     return TReplayStep::Diverged;

@@ -46,13 +46,15 @@ public:
     uint64_t NextFrameTicks() const;
     // The frame where the run left the path; 0 while it has not.
     int64_t DivergedAt() const { return divergedAt_; }
+    // "replay diverges at frame N: " and what went another way.
+    std::string Divergence() const;
 
     bool Take(TReplayRecordKind kind, TReplayRecord& record) override;
 
 private:
     // The record at the cursor; false at the end.
     bool Peek(TReplayRecord& record, size_t& next) const;
-    TReplayStep Diverge(int64_t frame);
+    TReplayStep Diverge(int64_t frame, std::string why);
 
     TReplay replay_;
     TfrmInterface* form_ = nullptr;
@@ -60,6 +62,7 @@ private:
     int64_t played_ = 0;
     int64_t ticks_ = 0;
     int64_t divergedAt_ = 0;
+    std::string why_;
 };
 
 } // namespace tw

@@ -31,8 +31,7 @@ bool TWindowPlayback::PlayOne() {
         return true;
     }
     if (step == TReplayStep::Diverged) {
-        std::fprintf(stderr, "tarnwing: replay diverges at frame %lld\n",
-                     static_cast<long long>(player_.DivergedAt()));
+        std::fprintf(stderr, "tarnwing: %s\n", player_.Divergence().c_str());
         exitCode_ = 1;
     }
     done_ = true;

@@ -159,7 +159,12 @@ TEST(ReplayRun, AReplayWithOneInputChangedSaysWhereItDiverges) {
         EXPECT_EQ(played.Play(Encoded(replay, changed)), HeadlessRunReportedErrors) << c.What;
         const int64_t checkpoint =
             (frame + ReplayCheckpointFrames - 1) / ReplayCheckpointFrames * ReplayCheckpointFrames;
-        EXPECT_EQ(played.Player->DivergedAt(), c.Expected == 0 ? checkpoint : frame) << c.What;
+        const int64_t expected = c.Expected == 0 ? checkpoint : frame;
+        EXPECT_EQ(played.Player->DivergedAt(), expected) << c.What;
+        EXPECT_EQ(played.Player->Divergence().rfind(
+                      "replay diverges at frame " + std::to_string(expected) + ": ", 0),
+                  0u)
+            << played.Player->Divergence();
     }
 }
 
