@@ -26,11 +26,20 @@ timeout 150 xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
     window=$(timeout 60 xdotool search --sync --name "^Tarnwing\$" | head -1) || true
     [ -n "$window" ] || { echo "no window"; kill "$game"; exit 1; }
     keys() { xdotool windowfocus --sync "$window" key --delay 120 "$@"; }
+    # Waits until the newest state line says whether a game runs (false) or the menu (true).
+    until_in_menu() {
+        for attempt in $(seq 1 60); do
+            tail -n 1 "$TW_SCRATCH/window.lines" | grep -q "\"inMenu\":$1" && return 0
+            sleep 0.5
+        done
+        echo "the state lines never showed inMenu $1"; kill "$game"; exit 1
+    }
     hold() { xdotool windowfocus --sync "$window" keydown "$1"; sleep "$2"; xdotool keyup "$1"; }
 
     sleep 2
     keys Return Return            # during the intro: "Start game", then "Easy"
     sleep 17                      # the menu shows at 15 s and fades out into the game
+    until_in_menu false
     hold Right 1.0
     keys x x z
     hold x 0.8
@@ -44,7 +53,8 @@ timeout 150 xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
     keys Escape                   # back in front: the pause ends
     sleep 1
     keys Escape Return            # pause, and Enter returns to the menu
-    sleep 2
+    until_in_menu true
+    sleep 1
     keys Down Down Down Down Return # "Exit"
     for wait in $(seq 1 20); do kill -0 "$game" 2>/dev/null || break; sleep 0.5; done
     if kill -0 "$game" 2>/dev/null; then echo "Exit did not end the game"; kill "$game"; exit 1; fi
