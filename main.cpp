@@ -10,8 +10,9 @@
 // person; for a headless run the software rasterizer alone, silent audio, a clock that moves by
 // a fixed lag per frame and a key table the run's script and built-in player press. The player's
 // settings file is the settings folder's for a window, none for a headless run, and the one in
-// --config-dir for either. A replay brings its own clock and input; a recorded run (every run in
-// a window) records its input.
+// --config-dir for either. A replay brings its own clock, input and settings (it reads and writes
+// no settings file, whatever --config-dir says); a recorded run (every run in a window) records
+// its input and the settings it started with.
 
 #include "engine/graphics/Screenshot.h"
 #include "game/headless/HeadlessRun.h"
@@ -66,6 +67,7 @@ struct TMachine {
 };
 
 std::string SettingsFileFor(const TProgramOptions& options) {
+    if (!options.Replay.empty()) return {}; // a replay plays with the settings it was recorded with
     const std::string folder = !options.ConfigDir.empty() ? options.ConfigDir
                                : options.Headless         ? std::string()
                                                           : SettingsFolder();
@@ -187,11 +189,11 @@ bool TakeDesktopEvent(const SDL_Event& event, TFormEvents& events, TSdlWindow& w
     const bool playing = !form.InMenu && !form.SkipFrame;
     const TPadEvent pad = pads.Handle(event, playing ? TPadUse::Game : TPadUse::Menus);
     if (pad.Replugged) events.PadsReplugged();
-    bool padTaken = false; // bound on the controls page, or the game's pause button
-    if (pad.Button >= 0) form.Errors.Run([&] { padTaken = form.FormPadButton(pad.Button); });
+    // Taken when bound on the controls page, or the game's pause button.
+    const bool padTaken = pad.Button >= 0 && events.PadButton(pad.Button);
     if (pad.Key && !padTaken) events.KeyDown(pad.Key, 0);
     if (playing && event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-        form.Errors.Run([&] { form.PauseGame(); });
+        events.PauseGame();
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESIZED)
         KeepWindow(form, window);
     return false;
@@ -208,7 +210,7 @@ int Run(TfrmInterface& form, TMachine& machine, const TProgramOptions& options) 
     loop.AddListener([&](const SDL_Event& event) {
         if (TakeDesktopEvent(event, events, window, pads)) return;
         if (auto message = SdlWindowMessage(event)) events.Message(*message);
-        if (auto key = SdlKeyDown(event)) events.KeyDown(key->Key, key->Shift);
+        if (auto key = SdlKeyDown(event)) events.KeyDown(*key);
         for (char typed : SdlKeyPresses(event))
             events.KeyPress(typed);
     });
@@ -285,11 +287,12 @@ int main(int argc, char** argv) {
     const std::unique_ptr<TMachine> machine = ChooseMachine(options, std::move(replay));
     TfrmInterface form(machine->Backends);
     int code = 0;
-    if (machine->Headless)
+    if (machine->Headless) {
         code = RunHeadless(form, *machine->Headless, *options.Headless);
-    else if (machine->Player)
+    } else if (machine->Player) {
+        OpenAsLeft(*machine->Window, machine->Player->Settings().Window, options);
         code = RunReplay(form, *machine, options);
-    else {
+    } else {
         OpenAsLeft(*machine->Window, form.Settings.Values.Window, options);
         code = Run(form, *machine, options);
     }

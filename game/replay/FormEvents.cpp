@@ -1,6 +1,7 @@
 #include "game/replay/FormEvents.h"
 
 #include "game/replay/ReplayRecorder.h"
+#include "game/shell/GameSettings.h"
 #include "game/shell/uInput.h"
 
 namespace tw {
@@ -10,17 +11,38 @@ void TFormEvents::Record(const TReplayRecord& record) {
 }
 
 void TFormEvents::Show() {
+    // As the settings file would hold them, so that a person can read them in the replay.
+    if (recorder_) recorder_->SetSettings(WriteSettings(form_.Settings.Values));
     form_.Errors.Run([this] { form_.FormShow(); });
     if (recorder_) recorder_->Shown(form_);
 }
 
-void TFormEvents::KeyDown(uint16_t key, TShiftState shift) {
+void TFormEvents::KeyDown(const KeyDownEvent& key) {
     TReplayRecord record;
     record.Kind = TReplayRecordKind::KeyDown;
-    record.Key = key;
-    record.Shift = shift;
+    record.Key = key.Key;
+    record.Shift = key.Shift;
+    record.Code = key.Code;
+    record.Repeat = key.Repeat;
     Record(record);
-    form_.Errors.Run([&] { form_.FormKeyDown(key, shift); });
+    form_.Errors.Run([&] { form_.FormKeyDown(key); });
+}
+
+bool TFormEvents::PadButton(int32_t button) {
+    TReplayRecord record;
+    record.Kind = TReplayRecordKind::PadButton;
+    record.Button = static_cast<uint8_t>(button);
+    Record(record);
+    bool taken = false;
+    form_.Errors.Run([&] { taken = form_.FormPadButton(button); });
+    return taken;
+}
+
+void TFormEvents::PauseGame() {
+    TReplayRecord record;
+    record.Kind = TReplayRecordKind::PauseGame;
+    Record(record);
+    form_.Errors.Run([this] { form_.PauseGame(); });
 }
 
 void TFormEvents::KeyPress(char character) {
@@ -56,7 +78,13 @@ void TFormEvents::Close() {
 bool TFormEvents::Replay(const TReplayRecord& record) {
     switch (record.Kind) {
     case TReplayRecordKind::KeyDown:
-        KeyDown(record.Key, record.Shift);
+        KeyDown(KeyDownEvent{record.Key, record.Shift, record.Code, record.Repeat});
+        return true;
+    case TReplayRecordKind::PadButton:
+        PadButton(record.Button);
+        return true;
+    case TReplayRecordKind::PauseGame:
+        PauseGame();
         return true;
     case TReplayRecordKind::KeyPress:
         KeyPress(record.Character);

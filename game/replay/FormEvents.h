@@ -1,8 +1,10 @@
 #pragma once
 // The one way events from outside reach the form: its showing, keys going down, typed
-// characters, window messages, game pads plugged in or out, and the window closing. The
-// program's window, a headless run's keys and a replay all hand their events to the form
-// through here, so a recording sees every one of them, in order, before the form acts on it.
+// characters, pad buttons, window messages, the pause when the window loses the focus, game
+// pads plugged in or out, and the window closing. The program's window, a headless run's keys
+// and a replay all hand their events to the form through here, so a recording sees every one
+// of them, in order, before the form acts on it. A recording also keeps the settings the form
+// was shown with, which give the recorded keys and buttons their meaning.
 
 #include "game/replay/ReplayRecords.h"
 #include "game/shell/uInterface.h"
@@ -19,9 +21,14 @@ public:
     void SetRecorder(TReplayRecorder* recorder) { recorder_ = recorder; }
 
     void Show();
-    void KeyDown(uint16_t key, TShiftState shift);
+    void KeyDown(const KeyDownEvent& key);
+    void KeyDown(uint16_t key, TShiftState shift) { KeyDown(KeyDownEvent{key, shift}); }
     void KeyPress(char character);
+    // True when the form took the button (TfrmInterface::FormPadButton).
+    bool PadButton(int32_t button);
     void Message(const WindowMessage& message);
+    // The window lost the focus: a running game pauses.
+    void PauseGame();
     // Controllers came or went: the game looks for its pad again.
     void PadsReplugged();
     void Close();

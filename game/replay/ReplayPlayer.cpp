@@ -4,7 +4,11 @@
 
 namespace tw {
 
-TReplayPlayer::TReplayPlayer(TReplay replay) : replay_(std::move(replay)) {}
+// A replay's settings were written by the game itself; an entry it cannot use (a replay of
+// another version, played by force) keeps its default, and the checkpoints tell whether that
+// mattered.
+TReplayPlayer::TReplayPlayer(TReplay replay)
+    : replay_(std::move(replay)), settings_(ParseSettings(replay_.Settings).Settings) {}
 
 std::unique_ptr<InputSystem> TReplayPlayer::Input() {
     return ReplayingInputSystem(*this);
@@ -12,6 +16,8 @@ std::unique_ptr<InputSystem> TReplayPlayer::Input() {
 
 void TReplayPlayer::Show(TFormEvents& events) {
     form_ = &events.Form();
+    form_->Settings = TSettingsFile(); // in memory alone: no file of the player's is touched
+    form_->Settings.Values = settings_;
     events.Show();
     form_->DXTimer.OnTimer = [this, turn = form_->DXTimer.OnTimer](TVantaTimer& timer) {
         ++ticks_;

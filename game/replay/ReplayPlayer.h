@@ -9,6 +9,7 @@
 #include "game/replay/FormEvents.h"
 #include "game/replay/ReplayFile.h"
 #include "game/replay/ReplayInput.h"
+#include "game/shell/GameSettings.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,12 +29,18 @@ public:
     explicit TReplayPlayer(TReplay replay);
 
     const TReplay& Replay() const { return replay_; }
+    // The settings the run was recorded with; they give the recorded keys and buttons their
+    // meaning, so the replay plays with them and never with the settings of the machine it
+    // plays on.
+    const TGameSettings& Settings() const { return settings_; }
 
     // The input layer of the replayed run.
     std::unique_ptr<InputSystem> Input();
 
-    // Shows the form through `events` (the form seeds its random numbers from the clock, which
-    // must start at the replay's seed) and counts its timer's ticks from then on.
+    // Gives the form the replay's settings and shows it through `events` (the form seeds its
+    // random numbers from the clock, which must start at the replay's seed), and counts its
+    // timer's ticks from then on. The form keeps its settings in memory alone from then on, so
+    // that no settings file is written; the program does not give it one to read either.
     void Show(TFormEvents& events);
 
     // Plays the next frame: its events, then its tick, if it has one, once `advance` has moved
@@ -57,6 +64,7 @@ private:
     TReplayStep Diverge(int64_t frame, std::string why);
 
     TReplay replay_;
+    TGameSettings settings_;
     TfrmInterface* form_ = nullptr;
     size_t at_ = 0;
     int64_t played_ = 0;

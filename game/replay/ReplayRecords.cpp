@@ -1,6 +1,7 @@
 #include "game/replay/ReplayRecords.h"
 
 #include "game/replay/ReplayBytes.h"
+#include "platform/PadButtons.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -128,6 +129,11 @@ void AppendRecord(std::vector<uint8_t>& bytes, const TReplayRecord& record) {
     case TReplayRecordKind::KeyDown:
         out.Unsigned(record.Key);
         out.Byte(record.Shift);
+        out.Byte(record.Code);
+        out.Byte(record.Repeat ? 1 : 0);
+        break;
+    case TReplayRecordKind::PadButton:
+        out.Byte(record.Button);
         break;
     case TReplayRecordKind::KeyPress:
         out.Byte(static_cast<uint8_t>(record.Character));
@@ -170,6 +176,7 @@ void AppendRecord(std::vector<uint8_t>& bytes, const TReplayRecord& record) {
     case TReplayRecordKind::PadsReplugged:
     case TReplayRecordKind::Close:
     case TReplayRecordKind::FrameEnd:
+    case TReplayRecordKind::PauseGame:
         break;
     }
 }
@@ -178,7 +185,7 @@ bool ReadRecord(std::span<const uint8_t> bytes, size_t& at, TReplayRecord& recor
     TByteReader in(bytes, at);
     const uint8_t kind = in.Byte();
     if (!in.Ok() || kind < static_cast<uint8_t>(TReplayRecordKind::KeyDown) ||
-        kind > static_cast<uint8_t>(TReplayRecordKind::JoystickRead)) {
+        kind > static_cast<uint8_t>(TReplayRecordKind::PauseGame)) {
         why = "an unknown record (" + std::to_string(kind) + ") at byte " + std::to_string(at);
         return false;
     }
@@ -187,6 +194,12 @@ bool ReadRecord(std::span<const uint8_t> bytes, size_t& at, TReplayRecord& recor
     case TReplayRecordKind::KeyDown:
         record.Key = static_cast<uint16_t>(in.Unsigned(UINT16_MAX));
         record.Shift = in.Byte();
+        record.Code = in.Byte();
+        record.Repeat = in.Byte() != 0;
+        break;
+    case TReplayRecordKind::PadButton:
+        record.Button = in.Byte();
+        if (record.Button >= PadButtonCount) in.Fail(); // no button of a pad's
         break;
     case TReplayRecordKind::KeyPress:
         record.Character = static_cast<char>(in.Byte());
@@ -237,6 +250,7 @@ bool ReadRecord(std::span<const uint8_t> bytes, size_t& at, TReplayRecord& recor
     case TReplayRecordKind::PadsReplugged:
     case TReplayRecordKind::Close:
     case TReplayRecordKind::FrameEnd:
+    case TReplayRecordKind::PauseGame:
         break;
     }
     if (!in.Ok()) {
@@ -279,6 +293,10 @@ const char* RecordName(TReplayRecordKind kind) {
         return "mouse read";
     case TReplayRecordKind::JoystickRead:
         return "controller read";
+    case TReplayRecordKind::PadButton:
+        return "pad button";
+    case TReplayRecordKind::PauseGame:
+        return "pause";
     }
     return "unknown";
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The records of a replay: everything that entered the game, in the order it entered. The
-// events from outside (keys, typed characters, window messages, pads coming and going, the
-// window closing), the frame timer's ticks with the clock ticks each one measured, what the
+// events from outside (keys, typed characters, pad buttons, window messages, the pause when the
+// window lost the focus, pads coming and going, the window closing), the frame timer's ticks with the clock ticks each one measured, what the
 // input layer made and what every device read gave, the ends of frames, and after every 100th
 // frame a checksum of the game's state.
 //
@@ -19,7 +19,7 @@
 namespace tw {
 
 enum class TReplayRecordKind : uint8_t {
-    KeyDown = 1,    // the form's key-down handler: Key, Shift
+    KeyDown = 1,    // the form's key-down handler: Key, Shift, Code, Repeat
     KeyPress,       // the form's key-press handler: Character
     WindowMessage,  // a window message for the input components: Message
     PadsReplugged,  // controllers came or went, and the game looked for its pad again
@@ -34,6 +34,8 @@ enum class TReplayRecordKind : uint8_t {
     KeyboardRead,   // a read of a device: Result, and its state when Ok
     MouseRead,
     JoystickRead,
+    PadButton, // the form's pad-button handler: Button
+    PauseGame, // the form paused a running game (the window lost the focus)
 };
 
 inline constexpr int64_t ReplayCheckpointFrames = 100;
@@ -42,6 +44,9 @@ struct TReplayRecord {
     TReplayRecordKind Kind = TReplayRecordKind::FrameEnd;
     uint16_t Key = 0;
     TShiftState Shift = 0;
+    uint8_t Code = 0; // the key's place on the keyboard, as the key-down event gave it
+    bool Repeat = false;
+    uint8_t Button = 0; // a pad button (PadButtons.h)
     char Character = 0;
     tw::WindowMessage Message;
     uint64_t Ticks = 0;

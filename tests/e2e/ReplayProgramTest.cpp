@@ -1,10 +1,13 @@
 // The program's replays: a recorded headless run replays to the same state lines; a replay
 // file that is cut short, changed or missing is named and ends the run with code 2 before
-// anything plays, and so does a recording that cannot be written.
+// anything plays, and so does a recording that cannot be written. A replay plays with the
+// settings it was recorded with and touches no settings file.
 
 #include "GameProcess.h"
+#include "JsonLine.h"
 #include "tests/platform/null/TempFolder.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -16,6 +19,7 @@ using test::TempFolder;
 using test::TGameRun;
 
 void Write(const std::string& path, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
@@ -58,6 +62,37 @@ TEST(ReplayProgram, ARecordedRunReplaysAndADamagedReplayIsRefused) {
     EXPECT_EQ(lost.ExitCode, 2);
     EXPECT_NE(lost.Err.find("cannot write the replay no/such/folder/run.replay"), std::string::npos)
         << lost.Err;
+}
+
+// The player's settings bind fire to C and turn the music down; the game fires with C. Its
+// replay without them plays the same, and a settings folder given to the replay, here with a
+// line the game cannot use, is neither read nor written.
+TEST(ReplayProgram, AReplayPlaysWithTheSettingsItWasRecordedWithAndTouchesNoSettingsFile) {
+    TempFolder folder;
+    Write(folder.File("config/settings.ini"), "[volume]\nmusic = 40\n[keyboard]\nfire = C\n");
+    Write(folder.File("play.txt"),
+          "1700 press Enter\n1712 press Enter\n2000 down 67\n2010 up 67\n2030 quit\n");
+    const TGameRun recorded = RunGame({"--headless", "--script", "play.txt", "--config-dir", "config",
+                                       "--dump-every", "10", "--record", "run.replay"},
+                                      folder.Path());
+    ASSERT_EQ(recorded.ExitCode, 0) << recorded.Err;
+    const test::TJson last = test::TJson::Parse(recorded.Lines().back());
+    ASSERT_EQ(last.At("keys").At("keyboard").At("fire").String(), "C");
+    ASSERT_EQ(last.At("sprites").At("TKxRiduShoot").Number(), 1) << "C fired";
+    ASSERT_EQ(last.At("music").At("musicVolume").Number(), 40);
+
+    const std::string unusable = "[keyboard]\nfire = V\nthis is no setting\n";
+    Write(folder.File("other/settings.ini"), unusable);
+    for (const bool otherFolder : {false, true}) {
+        std::vector<std::string> args{"--headless", "--replay", "run.replay", "--dump-every", "10"};
+        if (otherFolder) args.insert(args.end(), {"--config-dir", "other"});
+        const TGameRun played = RunGame(args, folder.Path());
+        EXPECT_EQ(played.ExitCode, 0) << played.Err;
+        EXPECT_EQ(played.Err, "") << "nothing to tell of any settings file";
+        EXPECT_TRUE(played.Out == recorded.Out) << (otherFolder ? "with" : "without") << " --config-dir";
+    }
+    EXPECT_EQ(test::ReadFile(folder.File("other/settings.ini")), unusable);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("other/settings.ini.bad")));
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # A person's game in a window, replayed without one: about half a minute on a virtual X display
-# driven by xdotool (the intro, the menu, a game with steering and fire, a pause, the window
-# losing the focus, back to the menu and Exit), recorded with --record and --dump-every. Its
-# headless replay must print the very same state lines, and the replay the window kept of the
-# game by itself must replay the same lines up to the game's end.
+# driven by xdotool (the intro, fire bound to C on the controls page, a game with steering, fire
+# and a jump on the player's own jump key A, a pause, the window losing the focus, back to the
+# menu and Exit), recorded with --record and --dump-every. Its headless replay, which reads no
+# settings, must print the very same state lines, and the replay the window kept of the game by
+# itself must replay the same lines up to the game's end. Played back in a window for a few
+# seconds, the kept game shows the same lines, and neither the player's settings file (by then
+# with a line the game cannot use) nor the replay folder is read or written.
 #   window-replay.sh <game> <scratch folder>
 # Ends with 77 (skipped) when xvfb-run or xdotool is not installed.
 set -euo pipefail
@@ -18,6 +21,9 @@ rm -rf "$scratch"
 mkdir -p "$scratch/home"
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_STATE_HOME="$scratch/home/state"
 export ALSOFT_DRIVERS=null TW_GAME="$game" TW_SCRATCH="$scratch"
+settings="$XDG_CONFIG_HOME/tarnwing/settings.ini"
+mkdir -p "$(dirname "$settings")"
+printf "[volume]\nmusic = 60\n[keyboard]\njump = A\n" >"$settings"
 
 timeout 150 xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
     "$TW_GAME" --windowed --record "$TW_SCRATCH/run.replay" --dump-every 25 \
@@ -37,12 +43,14 @@ timeout 150 xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
     hold() { xdotool windowfocus --sync "$window" keydown "$1"; sleep "$2"; xdotool keyup "$1"; }
 
     sleep 2
-    keys Return Return            # during the intro: "Start game", then "Easy"
+    # During the intro: Options, "Set keys", down to "Fire", Enter, C, back to the menu, then
+    # "Start game" and "Easy".
+    keys Down Down Return Up Up Return Down Down Down Down Down Return c Escape Escape Return Return
     sleep 17                      # the menu shows at 15 s and fades out into the game
     until_in_menu false
     hold Right 1.0
-    keys x x z
-    hold x 0.8
+    keys c c a
+    hold c 0.8
     keys Escape                   # pause
     sleep 1
     keys space                    # any key resumes
@@ -69,6 +77,7 @@ cd "$scratch"
 frames=$(wc -l <window.lines)
 echo "the window ran $((frames * 25)) frames; its replay has $(stat -c %s run.replay) bytes"
 grep -q '"inMenu":false' window.lines || { echo "the window's lines never show a game"; exit 1; }
+grep -q '"jump":"A","fire":"C"' window.lines || { echo "the window's lines never show jump on A and fire on C"; exit 1; }
 
 "$game" --headless --replay run.replay --dump-every 25 >replay.lines 2>replay.log || {
     echo "the replay ended with code $?:"; cat replay.log; exit 1; }
@@ -82,3 +91,22 @@ kept=(home/state/tarnwing/replays/*.replay)
 [ -s kept.lines ] && cmp kept.lines <(head -n "$(wc -l <kept.lines)" window.lines) || {
     echo "the kept game does not replay the window's lines"; exit 1; }
 echo "the kept game replays the window's first $(wc -l <kept.lines) state lines"
+
+# The kept game in a window: a few seconds of it, then Escape.
+printf "loud = yes\n" >>"$settings"
+cp "$settings" settings.before
+timeout 60 xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
+    "$TW_GAME" --windowed --replay "$0" --dump-every 25 >"$TW_SCRATCH/playback.lines" 2>"$TW_SCRATCH/playback.log" &
+    game=$!
+    window=$(timeout 30 xdotool search --sync --name "^Tarnwing\$" | head -1) || true
+    [ -n "$window" ] || { echo "no window"; kill "$game"; exit 1; }
+    sleep 4
+    xdotool windowfocus --sync "$window" key Escape
+    wait "$game"
+' "$(readlink -f "${kept[0]}")" || { echo "the playback in a window failed:"; cat playback.log; exit 1; }
+[ -s playback.lines ] && cmp playback.lines <(head -n "$(wc -l <playback.lines)" kept.lines) || {
+    echo "the playback in a window does not show the kept game's lines"; exit 1; }
+cmp "$settings" settings.before && [ ! -e "$settings.bad" ] || { echo "the playback touched the settings"; exit 1; }
+kept=(home/state/tarnwing/replays/*.replay)
+[ "${#kept[@]}" = 1 ] || { echo "the playback kept a replay: ${kept[*]}"; exit 1; }
+echo "the playback in a window showed the kept game's first $(wc -l <playback.lines) state lines and left the settings and replays alone"

@@ -32,6 +32,15 @@ inline int RunHeadlessInto(TfrmInterface& form, THeadlessMachine& machine, const
     return code;
 }
 
+// The state lines of a run's output, one by one.
+inline std::vector<std::string> LinesOf(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 struct THeadlessTestRun : TBuildFolder, TTestMachine<TRasterRenderSystem> {
     std::string DataFile = GameDataFile;
     std::unique_ptr<TfrmInterface> Form;
@@ -44,13 +53,7 @@ struct THeadlessTestRun : TBuildFolder, TTestMachine<TRasterRenderSystem> {
         return RunHeadlessInto(*Form, machine, options, Output);
     }
 
-    std::vector<std::string> Lines() const {
-        std::vector<std::string> lines;
-        std::istringstream in(Output);
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> Lines() const { return LinesOf(Output); }
 };
 
 // A script file in a folder of its own.

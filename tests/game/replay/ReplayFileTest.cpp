@@ -6,6 +6,7 @@
 
 #include "game/replay/ReplayChecks.h"
 #include "game/replay/ReplayRecords.h"
+#include "platform/PadButtons.h"
 #include "tests/game/support/BuildData.h"
 #include "tests/platform/null/TempFolder.h"
 
@@ -29,6 +30,10 @@ std::vector<TReplayRecord> EveryKind() {
     TReplayRecord key = Record(TReplayRecordKind::KeyDown);
     key.Key = 0xFFFF;
     key.Shift = ssShift | ssCtrl;
+    key.Code = 0xFF;
+    key.Repeat = true;
+    TReplayRecord button = Record(TReplayRecordKind::PadButton);
+    button.Button = PadButtonCount - 1;
     TReplayRecord typed = Record(TReplayRecordKind::KeyPress);
     typed.Character = '\xE9';
     TReplayRecord message = Record(TReplayRecordKind::WindowMessage);
@@ -58,6 +63,8 @@ std::vector<TReplayRecord> EveryKind() {
     failed.Result = DeviceRead::Failed;
     return {key,
             typed,
+            button,
+            Record(TReplayRecordKind::PauseGame),
             message,
             Record(TReplayRecordKind::PadsReplugged),
             tick,
@@ -100,7 +107,9 @@ TReplay Replay(const std::vector<TReplayRecord>& records, int64_t frames) {
 void ExpectSame(const TReplayRecord& a, const TReplayRecord& b) {
     EXPECT_EQ(a.Kind, b.Kind);
     const std::string name = RecordName(a.Kind);
-    EXPECT_TRUE(a.Key == b.Key && a.Shift == b.Shift && a.Character == b.Character) << name;
+    EXPECT_TRUE(a.Key == b.Key && a.Shift == b.Shift && a.Code == b.Code && a.Repeat == b.Repeat &&
+                a.Character == b.Character && a.Button == b.Button)
+        << name;
     EXPECT_TRUE(a.Message.Kind == b.Message.Kind && a.Message.Active == b.Message.Active) << name;
     EXPECT_TRUE(a.Ticks == b.Ticks && a.Checksum == b.Checksum && a.Made == b.Made) << name;
     EXPECT_TRUE(a.Capabilities.AxesCount == b.Capabilities.AxesCount &&
@@ -200,6 +209,9 @@ TEST(ReplayFile, RecordsThatDoNotAddUpAreDamage) {
     cutRecord.Records.push_back(0x80); // a number that never ends
     TReplay unknown = Replay({}, 1);
     unknown.Records.push_back(99);
+    TReplay noSuchButton = Replay({}, 1);
+    noSuchButton.Records.push_back(static_cast<uint8_t>(TReplayRecordKind::PadButton));
+    noSuchButton.Records.push_back(PadButtonCount); // one past the last
 
     struct Case {
         const TReplay& Replay;
@@ -207,7 +219,8 @@ TEST(ReplayFile, RecordsThatDoNotAddUpAreDamage) {
     };
     for (const Case& c :
          {Case{fewer, "holds 3 frames, not the 4"}, Case{unchecked, "checksum of frame 100 is missing"},
-          Case{cutRecord, "damaged timer tick record"}, Case{unknown, "unknown record (99)"}}) {
+          Case{cutRecord, "damaged timer tick record"}, Case{unknown, "unknown record (99)"},
+          Case{noSuchButton, "damaged pad button record"}}) {
         TReplay read;
         std::string why;
         EXPECT_EQ(ParseReplay(ReplayFileBytes(c.Replay), read, why), TReplayStatus::Damaged) << c.Says;

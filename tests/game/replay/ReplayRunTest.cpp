@@ -1,10 +1,11 @@
 // Recorded headless runs and their replays: uneven frames, pauses and a game replay to the same
-// state lines and pictures; a replay with one input changed says in which frame it went
-// another way.
+// state lines and pictures, and so do settings changed on the way; a replay with one input
+// changed says in which frame it went another way.
 
 #include "ReplayTestRun.h"
 #include "engine/input/VantaInput.h"
 #include "game/replay/ReplayRecords.h"
+#include "game/shell/GameSettings.h"
 #include "tests/platform/null/TempFolder.h"
 
 #include <filesystem>
@@ -166,6 +167,35 @@ TEST(ReplayRun, AReplayWithOneInputChangedSaysWhereItDiverges) {
                   0u)
             << played.Player->Divergence();
     }
+}
+
+// The run starts with the default settings, turns the music down on the options page, binds
+// fire to C on the controls page, and plays a game in which X no longer fires and C does. The
+// replay holds the settings as the file would, and plays the changes as the keys made them.
+TEST(ReplayRun, SettingsChangedDuringTheRunReplayAsTheyWereMade) {
+    test::TScriptFile script("1700 press Down\n1701 press Down\n1702 press Enter\n1703 press Left\n"
+                             "1705 press Up\n1706 press Up\n1707 press Enter\n1708 press Down\n1709 press Down\n"
+                             "1710 press Down\n1711 press Down\n1712 press Down\n1713 press Enter\n"
+                             "1714 press 67\n1715 press Escape\n1716 press Escape\n1720 press Enter\n"
+                             "1732 press Enter\n2000 down X\n2010 up X\n2020 down 67\n2030 up 67\n2035 quit\n");
+    THeadlessOptions options;
+    options.Script = script.Path;
+    options.DumpEvery = 5;
+    TReplayTestRun recorded;
+    ASSERT_EQ(recorded.Record(options), HeadlessRunEnded);
+    const TReplay replay = recorded.Recorder->Replay();
+    EXPECT_EQ(replay.Settings, WriteSettings(TGameSettings{}));
+    const std::vector<std::string> lines = test::LinesOf(recorded.Output);
+    ASSERT_EQ(lines.size(), 407u);
+    ASSERT_NE(lines.back().find("\"fire\":\"C\""), std::string::npos) << lines.back();
+    ASSERT_EQ(test::Field(lines[402], "TKxRiduShoot"), "(missing)") << "X still fires";
+    ASSERT_EQ(test::Field(lines.back(), "TKxRiduShoot"), "1") << "C does not fire";
+
+    TReplayTestRun played;
+    options.Script.clear();
+    EXPECT_EQ(played.Play(replay, options), HeadlessRunEnded);
+    EXPECT_EQ(played.Player->DivergedAt(), 0) << played.Player->Divergence();
+    EXPECT_EQ(played.Output, recorded.Output);
 }
 
 } // namespace
