@@ -22,9 +22,14 @@ TReplay EveryKind() {
     replay.Seed = 1;
     replay.ClockFrequency = 1000000;
     replay.RecordedAt = "2026-12-13 07:00:00";
+    replay.Settings = "[volume]\nsound = 100\nmusic = 60\n\n[keyboard]\nfire = C\n";
     std::vector<TReplayRecord> records;
     TReplayRecord key = Record(TReplayRecordKind::KeyDown);
     key.Key = 13;
+    key.Code = 28;
+    key.Repeat = true;
+    TReplayRecord button = Record(TReplayRecordKind::PadButton);
+    button.Button = 6;
     TReplayRecord typed = Record(TReplayRecordKind::KeyPress);
     typed.Character = 'm';
     TReplayRecord message = Record(TReplayRecordKind::WindowMessage);
@@ -47,8 +52,9 @@ TReplay EveryKind() {
     pad.Joystick.Buttons[1] = InputDownBit;
     TReplayRecord tick = Record(TReplayRecordKind::Tick);
     tick.Ticks = 16667;
-    for (const TReplayRecord& record : {key, typed, message, Record(TReplayRecordKind::PadsReplugged), made,
-                                        Record(TReplayRecordKind::MouseMade), found, joystick})
+    for (const TReplayRecord& record :
+         {key, typed, button, Record(TReplayRecordKind::PauseGame), message, Record(TReplayRecordKind::PadsReplugged),
+          made, Record(TReplayRecordKind::MouseMade), found, joystick})
         AppendRecord(replay.Records, record);
     for (int64_t frame = 1; frame <= 200; ++frame) {
         AppendRecord(replay.Records, tick);
