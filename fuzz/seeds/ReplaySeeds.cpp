@@ -52,9 +52,9 @@ TReplay EveryKind() {
     pad.Joystick.Buttons[1] = InputDownBit;
     TReplayRecord tick = Record(TReplayRecordKind::Tick);
     tick.Ticks = 16667;
-    for (const TReplayRecord& record :
-         {key, typed, button, Record(TReplayRecordKind::PauseGame), message, Record(TReplayRecordKind::PadsReplugged),
-          made, Record(TReplayRecordKind::MouseMade), found, joystick})
+    for (const TReplayRecord& record : {key, typed, button, Record(TReplayRecordKind::PauseGame), message,
+                                        Record(TReplayRecordKind::PadsReplugged), made,
+                                        Record(TReplayRecordKind::MouseMade), found, joystick})
         AppendRecord(replay.Records, record);
     for (int64_t frame = 1; frame <= 200; ++frame) {
         AppendRecord(replay.Records, tick);

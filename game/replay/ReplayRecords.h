@@ -1,9 +1,9 @@
 #pragma once
 // The records of a replay: everything that entered the game, in the order it entered. The
 // events from outside (keys, typed characters, pad buttons, window messages, the pause when the
-// window lost the focus, pads coming and going, the window closing), the frame timer's ticks with the clock ticks each one measured, what the
-// input layer made and what every device read gave, the ends of frames, and after every 100th
-// frame a checksum of the game's state.
+// window lost the focus, pads coming and going, the window closing), the frame timer's ticks
+// with the clock ticks each one measured, what the input layer made and what every device read
+// gave, the ends of frames, and after every 100th frame a checksum of the game's state.
 //
 // Each record is its kind's byte and its fields (ReplayBytes.h). A device read that gives the
 // same state as that device's read before is one byte.

@@ -17,16 +17,12 @@ namespace {
 using test::RunGame;
 using test::TempFolder;
 using test::TGameRun;
-
-void Write(const std::string& path, const std::string& bytes) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using test::WriteFile;
 
 TEST(ReplayProgram, ARecordedRunReplaysAndADamagedReplayIsRefused) {
     TempFolder folder;
-    Write(folder.File("play.txt"),
-          "1 press Enter\n3 press Enter\n380 down Right\n400 press X\n420 press Escape\n");
+    WriteFile(folder.File("play.txt"),
+              "1 press Enter\n3 press Enter\n380 down Right\n400 press X\n420 press Escape\n");
     const TGameRun recorded =
         RunGame({"--headless", "--script", "play.txt", "--frames", "450", "--lag", "0.05", "--lag-jitter",
                  "0.02", "--dump-every", "30", "--record", "run.replay"},
@@ -41,8 +37,8 @@ TEST(ReplayProgram, ARecordedRunReplaysAndADamagedReplayIsRefused) {
     const std::string bytes = test::ReadFile(folder.File("run.replay"));
     std::string flipped = bytes;
     flipped[flipped.size() / 2] ^= 1;
-    Write(folder.File("cut.replay"), bytes.substr(0, bytes.size() - 3));
-    Write(folder.File("flipped.replay"), flipped);
+    WriteFile(folder.File("cut.replay"), bytes.substr(0, bytes.size() - 3));
+    WriteFile(folder.File("flipped.replay"), flipped);
     struct Case {
         const char* File;
         const char* Says;
@@ -69,9 +65,9 @@ TEST(ReplayProgram, ARecordedRunReplaysAndADamagedReplayIsRefused) {
 // line the game cannot use, is neither read nor written.
 TEST(ReplayProgram, AReplayPlaysWithTheSettingsItWasRecordedWithAndTouchesNoSettingsFile) {
     TempFolder folder;
-    Write(folder.File("config/settings.ini"), "[volume]\nmusic = 40\n[keyboard]\nfire = C\n");
-    Write(folder.File("play.txt"),
-          "1700 press Enter\n1712 press Enter\n2000 down 67\n2010 up 67\n2030 quit\n");
+    WriteFile(folder.File("config/settings.ini"), "[volume]\nmusic = 40\n[keyboard]\nfire = C\n");
+    WriteFile(folder.File("play.txt"),
+              "1700 press Enter\n1712 press Enter\n2000 down 67\n2010 up 67\n2030 quit\n");
     const TGameRun recorded = RunGame({"--headless", "--script", "play.txt", "--config-dir", "config",
                                        "--dump-every", "10", "--record", "run.replay"},
                                       folder.Path());
@@ -82,7 +78,7 @@ TEST(ReplayProgram, AReplayPlaysWithTheSettingsItWasRecordedWithAndTouchesNoSett
     ASSERT_EQ(last.At("music").At("musicVolume").Number(), 40);
 
     const std::string unusable = "[keyboard]\nfire = V\nthis is no setting\n";
-    Write(folder.File("other/settings.ini"), unusable);
+    WriteFile(folder.File("other/settings.ini"), unusable);
     for (const bool otherFolder : {false, true}) {
         std::vector<std::string> args{"--headless", "--replay", "run.replay", "--dump-every", "10"};
         if (otherFolder) args.insert(args.end(), {"--config-dir", "other"});

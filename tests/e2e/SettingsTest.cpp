@@ -20,11 +20,7 @@ using test::RunGame;
 using test::TempFolder;
 using test::TGameRun;
 using test::TJson;
-
-void WriteFile(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
+using test::WriteFile;
 
 std::vector<TJson> States(const TGameRun& run) {
     std::vector<TJson> states;

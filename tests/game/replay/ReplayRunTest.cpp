@@ -173,11 +173,12 @@ TEST(ReplayRun, AReplayWithOneInputChangedSaysWhereItDiverges) {
 // fire to C on the controls page, and plays a game in which X no longer fires and C does. The
 // replay holds the settings as the file would, and plays the changes as the keys made them.
 TEST(ReplayRun, SettingsChangedDuringTheRunReplayAsTheyWereMade) {
-    test::TScriptFile script("1700 press Down\n1701 press Down\n1702 press Enter\n1703 press Left\n"
-                             "1705 press Up\n1706 press Up\n1707 press Enter\n1708 press Down\n1709 press Down\n"
-                             "1710 press Down\n1711 press Down\n1712 press Down\n1713 press Enter\n"
-                             "1714 press 67\n1715 press Escape\n1716 press Escape\n1720 press Enter\n"
-                             "1732 press Enter\n2000 down X\n2010 up X\n2020 down 67\n2030 up 67\n2035 quit\n");
+    test::TScriptFile script(
+        "1700 press Down\n1701 press Down\n1702 press Enter\n1703 press Left\n"
+        "1705 press Up\n1706 press Up\n1707 press Enter\n1708 press Down\n1709 press Down\n"
+        "1710 press Down\n1711 press Down\n1712 press Down\n1713 press Enter\n"
+        "1714 press 67\n1715 press Escape\n1716 press Escape\n1720 press Enter\n"
+        "1732 press Enter\n2000 down X\n2010 up X\n2020 down 67\n2030 up 67\n2035 quit\n");
     THeadlessOptions options;
     options.Script = script.Path;
     options.DumpEvery = 5;

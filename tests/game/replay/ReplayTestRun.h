@@ -3,10 +3,10 @@
 // headless machine, the build's data, the state lines caught in a string.
 
 #include "game/headless/HeadlessRun.h"
-#include "tests/game/headless/HeadlessTestRun.h"
 #include "game/replay/ReplayPlayer.h"
 #include "game/replay/ReplayRecorder.h"
 #include "platform/raster/RasterDevice.h"
+#include "tests/game/headless/HeadlessTestRun.h"
 #include "tests/game/support/BuildData.h"
 #include "tests/game/support/TestMachine.h"
 
