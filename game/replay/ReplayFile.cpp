@@ -2,10 +2,10 @@
 
 #include "game/replay/ReplayBytes.h"
 #include "game/replay/ReplayRecords.h"
+#include "platform/SafeFiles.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -222,26 +222,8 @@ TReplayStatus ParseReplay(std::span<const uint8_t> bytes, TReplay& replay, std::
 
 bool SaveReplay(const TReplay& replay, const std::string& path, std::string& whyNot) {
     const std::vector<uint8_t> bytes = ReplayFileBytes(replay);
-    const std::string part = path + ".part";
-    errno = 0;
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (out)
-            out.write(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<std::streamsize>(bytes.size()));
-        if (out) out.flush();
-        if (!out) {
-            whyNot = errno != 0 ? std::strerror(errno) : "it could not be written";
-            std::remove(part.c_str());
-            return false;
-        }
-    }
-    if (std::rename(part.c_str(), path.c_str()) != 0) {
-        whyNot = std::strerror(errno);
-        std::remove(part.c_str());
-        return false;
-    }
-    return true;
+    return ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                       whyNot);
 }
 
 TReplayStatus LoadReplay(const std::string& path, TReplay& replay, std::string& message) {

@@ -53,8 +53,9 @@ TReplayStatus ParseReplay(std::span<const uint8_t> bytes, TReplay& replay, std::
 // back whole, the frames must add up and the state checksums stand where they belong.
 TReplayStatus ParseReplayBody(std::span<const uint8_t> body, TReplay& replay, std::string& why);
 
-// Writes the file through a temporary one beside it, so an existing file is only ever replaced
-// by a whole new one. False with the reason when it cannot.
+// Writes the file as the settings are written (SafeFiles.h): through a temporary one beside it,
+// flushed to the disk, so an existing file is only ever replaced by a whole new one. False with
+// the reason when it cannot.
 bool SaveReplay(const TReplay& replay, const std::string& path, std::string& whyNot);
 
 // Reads the file; anything but Ok leaves a message that names it.

@@ -54,10 +54,9 @@ TEST(ReplayProgram, ARecordedRunReplaysAndADamagedReplayIsRefused) {
 
     // A recording that cannot be written is no success.
     const TGameRun lost =
-        RunGame({"--headless", "--frames", "5", "--record", "no/such/folder/run.replay"}, folder.Path());
+        RunGame({"--headless", "--frames", "5", "--record", "play.txt/run.replay"}, folder.Path());
     EXPECT_EQ(lost.ExitCode, 2);
-    EXPECT_NE(lost.Err.find("cannot write the replay no/such/folder/run.replay"), std::string::npos)
-        << lost.Err;
+    EXPECT_NE(lost.Err.find("cannot write the replay play.txt/run.replay"), std::string::npos) << lost.Err;
 }
 
 // The player's settings bind fire to C and turn the music down; the game fires with C. Its

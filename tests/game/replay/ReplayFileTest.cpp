@@ -283,10 +283,11 @@ TEST(ReplayFile, SavingReplacesAFileOnlyWithAWholeOne) {
     TReplay read;
     EXPECT_EQ(LoadReplay(path, read, whyNot), TReplayStatus::Ok);
     EXPECT_EQ(read.Frames, 7);
-    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+    const auto files = std::distance(std::filesystem::directory_iterator(folder.Path()), {});
+    EXPECT_EQ(files, 1) << "a temporary file was left behind";
 
-    EXPECT_FALSE(SaveReplay(Replay({}, 5), folder.File("no/such/folder/run.replay"), whyNot));
-    EXPECT_NE(whyNot.find("No such file"), std::string::npos) << whyNot;
+    EXPECT_FALSE(SaveReplay(Replay({}, 5), folder.File("run.replay/inside.replay"), whyNot));
+    EXPECT_NE(whyNot.find("Not a directory"), std::string::npos) << whyNot;
     EXPECT_EQ(LoadReplay(folder.File("missing.replay"), read, whyNot), TReplayStatus::Unreadable);
     EXPECT_NE(whyNot.find("missing.replay: cannot read the replay"), std::string::npos) << whyNot;
 }
