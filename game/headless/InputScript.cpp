@@ -1,5 +1,6 @@
 #include "game/headless/InputScript.h"
 
+#include "platform/DecimalText.h"
 #include "platform/KeyEvents.h"
 
 #include <algorithm>
@@ -118,10 +119,7 @@ std::optional<TScriptEvent> ParseLine(std::string_view text, std::string& why) {
     }
     case TScriptVerb::Lag: {
         const std::string_view seconds = NextWord(text);
-        const auto [end, error] =
-            std::from_chars(seconds.data(), seconds.data() + seconds.size(), event.Seconds);
-        if (error != std::errc() || end != seconds.data() + seconds.size() || !(event.Seconds > 0) ||
-            event.Seconds > 1) {
+        if (!ParseDecimal(seconds, event.Seconds) || !(event.Seconds > 0) || event.Seconds > 1) {
             why = "lag needs seconds above 0 and at most 1" +
                   (seconds.empty() ? std::string() : ", not " + Quoted(seconds));
             return std::nullopt;
