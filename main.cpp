@@ -3,7 +3,8 @@
 //
 //   tarnwing [--windowed] [--scale N] [--data DIR] [--config-dir DIR] [--help] [--version]
 //   tarnwing --headless [--lag S] [--lag-jitter S] [--seed N] [--frames N] [--script FILE]
-//                       [--dump-every N] [--autoplay [--difficulty N] [--games N]] [--config-dir DIR]
+//                       [--dump-every N] [--autoplay [--mortal] [--difficulty N] [--games N]]
+//                       [--config-dir DIR]
 //   either of them with [--record FILE] or [--replay FILE [--force]]
 //
 // Every backend is chosen in ChooseMachine: a window, the sound output and the real clock for a

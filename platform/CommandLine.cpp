@@ -183,6 +183,8 @@ std::string HelpText() {
            "  --games N        games the built-in player finishes (default 1)\n"
            "  --lag-jitter S   each frame's lag differs from --lag by up to S seconds, drawn from\n"
            "                   the seed; the script verb 'lag S' sets --lag from that frame on\n"
+           "  --mortal         the built-in player plays without cheats; a lost game goes back to\n"
+           "                   the menu and it starts the next; --games counts games won or lost\n"
            "A headless run reads and writes no settings unless --config-dir is given, and then\n"
            "uses DIR/settings.ini as a window would.\n"
            "A headless run ends with code 0, with 1 when the game reported an error, and with 2\n"
@@ -246,6 +248,12 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
         if (arg == "--autoplay") {
             HeadlessOf(options).Autoplay = true;
             if (headlessOnly.empty()) headlessOnly = arg;
+            continue;
+        }
+        if (arg == "--mortal") {
+            HeadlessOf(options).Mortal = true;
+            if (headlessOnly.empty()) headlessOnly = arg;
+            if (autoplayOnly.empty()) autoplayOnly = arg;
             continue;
         }
         std::string_view value;

@@ -2,7 +2,8 @@
 // The program's command line:
 //   tarnwing [--windowed] [--scale N] [--data DIR] [--config-dir DIR] [--help] [--version]
 //   tarnwing --headless [--lag S] [--lag-jitter S] [--seed N] [--frames N] [--script FILE]
-//                       [--dump-every N] [--autoplay [--difficulty N] [--games N]] [--config-dir DIR]
+//                       [--dump-every N] [--autoplay [--mortal] [--difficulty N] [--games N]]
+//                       [--config-dir DIR]
 // and in a window or headless: [--record FILE] [--replay FILE [--force]] [--dump-every N]
 // The window's choices win over the saved settings for one run. The headless choices are for
 // machines: tests, replays and bug reports; such a run reads and writes settings only in the
@@ -26,6 +27,7 @@ struct THeadlessOptions {
     bool Autoplay = false;  // the built-in player plays
     int32_t Difficulty = 1; // the built-in player's choice in the menu, 1 to 3
     int32_t Games = 1;      // games the built-in player finishes before the run ends
+    bool Mortal = false;    // the built-in player plays without the immortality code
 };
 
 struct TProgramOptions {

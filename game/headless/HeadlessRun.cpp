@@ -43,7 +43,7 @@ public:
                  std::FILE* out)
         : form_(form), machine_(machine), options_(options), out_(out), keys_(form, machine.Keys),
           lag_(options.Lag), jitter_(options.Seed ^ JitterSeedMix) {
-        if (options.Autoplay) player_.emplace(options.Difficulty, options.Games);
+        if (options.Autoplay) player_.emplace(options.Difficulty, options.Games, options.Mortal);
         keys_.Events().SetRecorder(machine.Recorder);
     }
 
