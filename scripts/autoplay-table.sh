@@ -48,8 +48,8 @@ for difficulty in $difficulties; do
         if grep -q 'game 1 at difficulty [0-9]* finished' "$report"; then
             finished=$((finished + 1))
             printf '  seed %2d: finished, %d lives lost\n' "$seed" "$lives"
-        elif where=$(grep -o 'lost on the [A-Za-z]* at x [0-9-]*' "$report"); then
-            printf '  seed %2d: lost on %s\n' "$seed" "${where#lost on }"
+        elif where=$(grep -o 'difficulty [0-9]* lost on the [A-Za-z]* at x [0-9-]*' "$report"); then
+            printf '  seed %2d: lost on %s\n' "$seed" "${where#*lost on }"
         else
             printf '  seed %2d: no result: %s\n' "$seed" "$(tail -1 "$report")"
         fi

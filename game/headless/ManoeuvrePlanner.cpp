@@ -44,8 +44,8 @@ float PitchFor(float altitude, float towards) {
 
 } // namespace
 
-float TManoeuvrePlanner::Cost(const TBody& body, const TManoeuvre& m, const std::vector<TThreat>& threats,
-                              const TGoal& goal, const TDeadlyGround& deadly) const {
+void TManoeuvrePlanner::Cost(const TBody& body, TManoeuvre& m, const std::vector<TThreat>& threats,
+                             const TGoal& goal, const TDeadlyGround& deadly) const {
     const float insetX = (body.Box.X2 - body.Box.X1) * Inset;
     const float insetY = (body.Box.Y2 - body.Box.Y1) * Inset;
     float x = body.X, altitude = body.Altitude, velX = body.VelX, velY = body.VelY, aim = body.Aim;
@@ -100,7 +100,8 @@ float TManoeuvrePlanner::Cost(const TBody& body, const TManoeuvre& m, const std:
         }
         away += std::abs(x - goal.X) / 100 + std::abs(altitude - goal.Altitude) / 50;
     }
-    return cost + goal.Weight * away / Steps;
+    m.Danger = cost;
+    m.Cost = cost + goal.Weight * away / Steps;
 }
 
 TManoeuvre TManoeuvrePlanner::Plan(const TBody& body, const std::vector<TThreat>& threats, const TGoal& goal,
@@ -110,7 +111,7 @@ TManoeuvre TManoeuvrePlanner::Plan(const TBody& body, const std::vector<TThreat>
     best.Cost = std::numeric_limits<float>::max();
     const auto consider = [&](float dx, float dy, bool jump) {
         TManoeuvre m{body.X + dx, body.Altitude + dy, jump};
-        m.Cost = Cost(body, m, threats, goal, deadly);
+        Cost(body, m, threats, goal, deadly);
         // A steady hand: the way held so far wins a tie.
         if (dx == lastDx_ && dy == lastDy_ && jump == last_.Jump) m.Cost -= 0.05f;
         if (m.Cost < best.Cost) {

@@ -42,7 +42,8 @@ struct TManoeuvre {
     float X = 0;        // screen x
     float Altitude = 0; // the fighter's
     bool Jump = false;  // on foot
-    float Cost = 0;
+    float Cost = 0;     // all told, in shield points
+    float Danger = 0;   // of that, what threats and the ground would cost
 };
 
 class TManoeuvrePlanner {
@@ -53,8 +54,9 @@ public:
     static void Hold(const TBody& body, const TManoeuvre& manoeuvre, TControls& c);
 
 private:
-    float Cost(const TBody& body, const TManoeuvre& manoeuvre, const std::vector<TThreat>& threats,
-               const TGoal& goal, const TDeadlyGround& deadly) const;
+    // Fills in the manoeuvre's cost and danger.
+    void Cost(const TBody& body, TManoeuvre& manoeuvre, const std::vector<TThreat>& threats, const TGoal& goal,
+              const TDeadlyGround& deadly) const;
     TManoeuvre last_;
     float lastDx_ = 0, lastDy_ = 0; // the last choice, relative to where the machine was
 };

@@ -33,8 +33,7 @@ constexpr float FuelReserve = 12;     // fuel kept back for what the plan cannot
 constexpr float WalkHysteresis = 3;   // fuel
 constexpr float CanisterOverlap = 12; // pixels of a canister the fighter's belly must reach
 constexpr float BossLow = 80, BossHigh = 320; // the heights the fighter fights a boss at
-constexpr float AimBeforeShot = 0.3f;          // seconds before a charged shot to aim it
-constexpr float CalmCost = 4;                  // a manoeuvre's cost below which nothing threatens
+constexpr float CalmDanger = 3;                // a manoeuvre's danger below which nothing threatens
 constexpr float AnticipateUnits = 250; // a canister's coming, to be low when it passes
 constexpr float CanisterWeight = 6;
 
@@ -230,10 +229,9 @@ void TMortalPilot::Fly(const TfrmInterface& form, const TKxRidu& player, bool la
         return !moon || !WaterThen(form, x + drawnOffset, t);
     });
     TManoeuvrePlanner::Hold(body, m, c);
-    // The fire key stays down at a boss: a charged shot leaves every second. Just before it
-    // does, the nose turns to the weak spot, unless that would fly into something.
-    if (aimAt && player.FireHold > 0.5f && player.FireTimer > 1 - AimBeforeShot && m.Cost < CalmCost)
-        FighterAttack(form, player, *aimAt, c);
+    // The fire key stays down at a boss: a charged shot leaves every second. While nothing
+    // threatens, the nose stays on the weak spot.
+    if (aimAt && m.Danger < CalmDanger) FighterAttack(form, player, *aimAt, c);
     if (land && player.Altitude <= 100 && player.TransformTimer > 1) c.Jump = true;
 }
 

@@ -60,9 +60,9 @@ TEST(CommandLine, HeadlessRunsTakeTheirSettings) {
     EXPECT_FALSE(plain.Options.Headless->Autoplay);
     EXPECT_FALSE(Parse({}).Options.Headless.has_value());
 
-    const TCommandLine all =
-        Parse({"--lag=0.02", "--seed", "4294967295", "--script", "play.txt", "--headless", "--dump-every",
-               "7", "--autoplay", "--difficulty", "3", "--games=20", "--config-dir", "settings here"});
+    const TCommandLine all = Parse({"--lag=0.02", "--seed", "4294967295", "--script", "play.txt",
+                                    "--headless", "--dump-every", "7", "--autoplay", "--mortal",
+                                    "--difficulty", "3", "--games=20", "--config-dir", "settings here"});
     ASSERT_FALSE(all.Exit) << all.Output;
     const THeadlessOptions& run = *all.Options.Headless;
     EXPECT_EQ(run.Lag, 0.02);
@@ -72,9 +72,11 @@ TEST(CommandLine, HeadlessRunsTakeTheirSettings) {
     EXPECT_TRUE(run.Autoplay);
     EXPECT_EQ(run.Difficulty, 3);
     EXPECT_EQ(run.Games, 20);
+    EXPECT_TRUE(run.Mortal);
     EXPECT_EQ(run.Frames, 0);
     EXPECT_EQ(all.Options.ConfigDir, "settings here");
     EXPECT_EQ(plain.Options.ConfigDir, "") << "no settings unless a folder is named";
+    EXPECT_FALSE(Parse({"--headless", "--autoplay"}).Options.Headless->Mortal);
 
     const TCommandLine jittered =
         Parse({"--headless", "--frames", "5", "--lag-jitter", "0.004", "--record", "r.replay"});
@@ -126,6 +128,8 @@ TEST(CommandLine, MistakesAreNamedAndEndWithCodeTwo) {
         {{"--frames", "5"}, "--frames needs --headless"},
         {{"--autoplay"}, "--autoplay needs --headless"},
         {{"--headless", "--frames", "5", "--games", "2"}, "--games needs --autoplay"},
+        {{"--headless", "--frames", "5", "--mortal"}, "--mortal needs --autoplay"},
+        {{"--mortal", "--autoplay"}, "--mortal needs --headless"},
         {{"--headless", "--autoplay", "--difficulty", "4"}, "--difficulty takes 1, 2 or 3, not '4'"},
         {{"--headless", "--frames", "0"}, "--frames takes a whole number above 0, not '0'"},
         {{"--headless", "--frames", "-5"}, "not '-5'"},

@@ -1,13 +1,17 @@
 // The built-in player in the menus: it waits for the menu, takes the cursor to its lines with
-// the arrow keys, starts the game at its difficulty and makes the new fighter immortal. (Whole
+// the arrow keys, starts the game at its difficulty and makes the new fighter immortal; without
+// cheats, a game over takes it back to the menu, from where it starts the next game. (Whole
 // games are played by the end-to-end tests.)
 
 #include "game/headless/AutoPlayer.h"
 
+#include "game/player/uLevels.h"
 #include "game/player/uSpriteRidu.h"
 #include "tests/game/support/FormTestSupport.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace tw {
 namespace {
@@ -39,6 +43,64 @@ TEST(AutoPlayer, StartsAGameAtItsDifficultyFromWhereverTheCursorIs) {
     ASSERT_NE(form.World.GamePlayer, nullptr);
     EXPECT_TRUE(form.World.GamePlayer->Immortal);
     EXPECT_FALSE(player.Done());
+}
+
+// Everything written to a temporary file so far.
+std::string Contents(std::FILE* file) {
+    std::fflush(file);
+    std::rewind(file);
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;)
+        text += static_cast<char>(c);
+    return text;
+}
+
+TEST(AutoPlayer, WithoutCheatsAGameOverLeadsThroughTheMenuToTheNextGame) {
+    test::TShownForm f;
+    TfrmInterface& form = f.form;
+    THeadlessKeys keys(form, f.machine.Keyboard.Keys);
+    std::FILE* report = std::tmpfile();
+    ASSERT_NE(report, nullptr);
+    TAutoPlayer player(2, 1, true, report);
+    const auto frame = [&] {
+        keys.ReleasePressed();
+        player.Act(form, keys);
+        f.Tick(0.05f);
+    };
+    const auto until = [&](auto reached, int frames) {
+        for (int i = 0; i < frames && !reached(); ++i)
+            frame();
+        return reached();
+    };
+
+    ASSERT_TRUE(until([&] { return !form.InMenu && form.World.GamePlayer && !form.SkipFrame; }, 600));
+    const TKxLevel* first = form.World.GameLevel;
+    ASSERT_TRUE(until([&] { return form.Sprites.WorldX > 5; }, 400));
+    TKxRidu& ridu = *form.World.GamePlayer;
+    EXPECT_FALSE(ridu.Immortal); // no code typed
+    EXPECT_EQ(form.World.GameLevel->Difficulty, 2);
+
+    // The last life goes: five seconds later the game is back in the menu.
+    ridu.Lives = 1;
+    ridu.Die();
+    EXPECT_FALSE(player.Done());
+    ASSERT_TRUE(until([&] { return form.InMenu; }, 200));
+    frame(); // the player sees the menu
+    EXPECT_EQ(player.GamesLost(), 1);
+    EXPECT_EQ(player.GamesFinished(), 0);
+    EXPECT_FALSE(player.Done());
+
+    // The player picks its difficulty again, and the run is done once the next game is on its way.
+    ASSERT_TRUE(until([&] { return player.Done(); }, 1200));
+    EXPECT_FALSE(form.InMenu);
+    EXPECT_NE(form.World.GameLevel, first);
+    EXPECT_EQ(form.World.GameLevel->Difficulty, 2);
+    EXPECT_EQ(form.World.GamePlayer->Lives, 3);
+
+    const std::string told = Contents(report);
+    std::fclose(report);
+    EXPECT_NE(told.find("a life lost on the Earth at x "), std::string::npos) << told;
+    EXPECT_NE(told.find("game 1 at difficulty 2 lost on the Earth at x "), std::string::npos) << told;
 }
 
 } // namespace
