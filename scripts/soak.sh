@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# Soak: the built-in player plays whole games one after another in one headless run (the first
-# at difficulty 1, and each after it, as the game restarts by itself, at 2). Prints the resident memory as each game
-# ends, the peak resident memory, the frames per second and the seconds per game, and fails
-# when the game fails, or when memory grows from game to game.
+# Soak: the built-in player plays whole games one after another in one headless run, twice:
+# first immortal (the first game at difficulty 1, and each after it, as the game restarts by
+# itself, at 2), then without cheats at difficulty 3, where it loses lives, respawns, loses
+# games, goes back to the menu and starts new games from there. For each run it prints the
+# resident memory as each game ends, the lives lost and the games lost, the peak resident
+# memory, the frames per second and the seconds per game, and fails when the game fails, or
+# when memory grows from game to game.
 #   scripts/soak.sh [GAMES [BUILD]]   GAMES defaults to 20, BUILD (the build folder) to build;
 #                                     the game is built there first
-# A sanitizer build (scripts/sanitize.sh --soak) keeps freed memory aside for a while to catch
-# late uses of it, so its resident memory grows by design: SOAK_ALLOWED_GROWTH_KB widens the
-# check for it.
+# SOAK_MORTAL_GAMES sets the games of the second run (default: GAMES, at most 10; 0 leaves it
+# out). A sanitizer build (scripts/sanitize.sh --soak) keeps freed memory aside for a while to
+# catch late uses of it, so its resident memory grows by design: SOAK_ALLOWED_GROWTH_KB widens
+# the check for it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 games=${1:-20}
 build=${2:-build}
+mortal_games=${SOAK_MORTAL_GAMES:-$((games < 10 ? games : 10))}
 allowed_growth_kb=${SOAK_ALLOWED_GROWTH_KB:-4096} # from the end of the second game to the end of the last
 
 if [ -f "$build/build.ninja" ]; then
@@ -25,65 +30,100 @@ fi
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-mkfifo "$scratch/states"
 
-start=$(date +%s.%N)
-/usr/bin/time -v -o "$scratch/time.txt" "$build/tarnwing" --headless --autoplay --games "$games" \
-    --dump-every 500 >"$scratch/states" 2>"$scratch/errors.txt" &
-timer=$!
+# One headless run of GAMES games: soak_run NAME GAMES OPTION... Immortal games end with the end
+# message in the state lines; games without cheats with the player's own report of each game.
+soak_run() {
+    local name=$1 wanted=$2
+    shift 2
+    local mortal=0
+    [[ " $* " == *" --mortal "* ]] && mortal=1
+    rm -f "$scratch/states"
+    mkfifo "$scratch/states"
+    echo "soak: $name"
+    local start end
+    start=$(date +%s.%N)
+    if [ "$mortal" = 1 ]; then # the player's reports come in between the state lines
+        /usr/bin/time -v -o "$scratch/time.txt" "$build/tarnwing" --headless --autoplay --games "$wanted" \
+            --dump-every 500 "$@" >"$scratch/states" 2>&1 &
+    else
+        /usr/bin/time -v -o "$scratch/time.txt" "$build/tarnwing" --headless --autoplay --games "$wanted" \
+            --dump-every 500 "$@" >"$scratch/states" 2>"$scratch/errors.txt" &
+    fi
+    local timer=$!
 
-resident_kb() { # of the game, the child of /usr/bin/time
-    local game
-    game=$(cat "/proc/$timer/task/$timer/children" 2>/dev/null | awk '{print $1}')
-    [ -n "$game" ] && awk '/^VmRSS:/ {print $2}' "/proc/$game/status" 2>/dev/null
-}
+    resident_kb() { # of the game, the child of /usr/bin/time
+        local game
+        game=$(cat "/proc/$timer/task/$timer/children" 2>/dev/null | awk '{print $1}')
+        [ -n "$game" ] && awk '/^VmRSS:/ {print $2}' "/proc/$game/status" 2>/dev/null
+    }
 
-finished=0
-showing=0
-frame=0
-first_kb=0
-last_kb=0
-while IFS= read -r line; do
-    [[ $line =~ \"frame\":([0-9]+) ]] && frame=${BASH_REMATCH[1]}
-    if [[ $line == *'"Congratulations Vardo Fighter Ridu"'* ]]; then
-        if [ "$showing" = 0 ]; then
-            finished=$((finished + 1))
+    local ended=0 won=0 lost=0 lives=0 showing=0 frame=0 first_kb=0 last_kb=0 kb difficulty how
+    : >"$scratch/errors.txt.mortal"
+    [ "$mortal" = 1 ] && : >"$scratch/errors.txt"
+    while IFS= read -r line; do
+        [[ $line =~ \"frame\":([0-9]+) ]] && frame=${BASH_REMATCH[1]}
+        how=""
+        if [ "$mortal" = 1 ]; then
+            if [[ $line == 'tarnwing: autoplay: a life lost'* ]]; then
+                lives=$((lives + 1))
+            elif [[ $line =~ ^tarnwing:\ autoplay:\ game\ [0-9]+\ at\ difficulty\ ([0-9]+)\ (.*)\ \(frame\ ([0-9]+)\)$ ]]; then
+                difficulty=${BASH_REMATCH[1]}
+                how=${BASH_REMATCH[2]}
+                frame=${BASH_REMATCH[3]}
+                [[ $how == finished ]] && won=$((won + 1)) || lost=$((lost + 1))
+            elif [[ $line != '{'* ]]; then
+                echo "$line" >>"$scratch/errors.txt.mortal"
+            fi
+        elif [[ $line == *'"Congratulations Vardo Fighter Ridu"'* ]]; then
+            if [ "$showing" = 0 ]; then
+                [[ $line =~ \"level\":\{\"difficulty\":([0-9]+) ]] && difficulty=${BASH_REMATCH[1]}
+                how=finished
+                won=$((won + 1))
+            fi
+            showing=1
+        else
+            showing=0
+        fi
+        if [ -n "$how" ]; then
+            ended=$((ended + 1))
             kb=$(resident_kb || true)
-            [[ $line =~ \"level\":\{\"difficulty\":([0-9]+) ]] && difficulty=${BASH_REMATCH[1]}
-            printf 'game %2d (difficulty %s) finished by frame %7d, resident %s kB\n' \
-                "$finished" "$difficulty" "$frame" "${kb:-?}"
+            printf 'game %2d (difficulty %s) %s by frame %7d, resident %s kB\n' \
+                "$ended" "$difficulty" "$how" "$frame" "${kb:-?}"
             if [ -n "$kb" ]; then
-                [ "$finished" = 2 ] && first_kb=$kb
+                [ "$ended" = 2 ] && first_kb=$kb
                 last_kb=$kb
             fi
         fi
-        showing=1
-    else
-        showing=0
+    done <"$scratch/states"
+
+    local code=0
+    wait "$timer" || code=$?
+    end=$(date +%s.%N)
+    cat "$scratch/errors.txt" "$scratch/errors.txt.mortal"
+    local peak_kb
+    peak_kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$scratch/time.txt")
+    awk -v frames="$frame" -v start="$start" -v end="$end" -v games="$ended" -v peak="$peak_kb" 'BEGIN {
+        seconds = end - start
+        printf "%d games, %d frames in %.1f s: %.0f frames per second, %.1f s per game; peak resident %d kB\n",
+               games, frames, seconds, frames / seconds, seconds / (games > 0 ? games : 1), peak
+    }'
+    [ "$mortal" = 1 ] && echo "$won games won, $lost lost; $lives lives lost"
+
+    if [ "$code" != 0 ]; then
+        echo "soak: the game ended with code $code"
+        exit 1
     fi
-done <"$scratch/states"
+    if [ "$ended" -lt "$wanted" ]; then
+        echo "soak: only $ended of $wanted games were played out"
+        exit 1
+    fi
+    if [ "$wanted" -ge 3 ] && [ $((last_kb - first_kb)) -gt "$allowed_growth_kb" ]; then
+        echo "soak: memory grew by $((last_kb - first_kb)) kB from game 2 to game $ended"
+        exit 1
+    fi
+}
 
-code=0
-wait "$timer" || code=$?
-end=$(date +%s.%N)
-cat "$scratch/errors.txt"
-peak_kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$scratch/time.txt")
-awk -v frames="$frame" -v start="$start" -v end="$end" -v games="$finished" -v peak="$peak_kb" 'BEGIN {
-    seconds = end - start
-    printf "%d games, %d frames in %.1f s: %.0f frames per second, %.1f s per game; peak resident %d kB\n",
-           games, frames, seconds, frames / seconds, seconds / (games > 0 ? games : 1), peak
-}'
-
-if [ "$code" != 0 ]; then
-    echo "soak: the game ended with code $code"
-    exit 1
-fi
-if [ "$finished" -lt "$games" ]; then
-    echo "soak: only $finished of $games games were finished"
-    exit 1
-fi
-if [ "$games" -ge 3 ] && [ $((last_kb - first_kb)) -gt "$allowed_growth_kb" ]; then
-    echo "soak: memory grew by $((last_kb - first_kb)) kB from game 2 to game $finished"
-    exit 1
-fi
+soak_run "immortal games" "$games"
+[ "$mortal_games" -gt 0 ] && soak_run "games without cheats" "$mortal_games" --mortal --difficulty 3
 echo "soak: passed"

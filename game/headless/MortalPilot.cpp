@@ -33,7 +33,9 @@ constexpr float FuelReserve = 12;     // fuel kept back for what the plan cannot
 constexpr float WalkHysteresis = 3;   // fuel
 constexpr float CanisterOverlap = 12; // pixels of a canister the fighter's belly must reach
 constexpr float BossLow = 80, BossHigh = 320; // the heights the fighter fights a boss at
-constexpr float CalmDanger = 3;                // a manoeuvre's danger below which nothing threatens
+constexpr float AimBeforeShot = 0.15f;         // seconds before a charged shot to aim it
+constexpr float FarStandX = 20;                // away from a boss: more time to see its shots come
+constexpr float CalmDanger = 1.5f;                // a manoeuvre's danger below which nothing threatens
 constexpr float AnticipateUnits = 250; // a canister's coming, to be low when it passes
 constexpr float CanisterWeight = 6;
 
@@ -213,7 +215,7 @@ void TMortalPilot::Fly(const TfrmInterface& form, const TKxRidu& player, bool la
         const float flight = std::max(target->X - muzzle.X, 1.0f) / PlayerShotSpeed;
         // The boss drifts towards the fighter's height: the fighter keeps to a band of heights
         // and lets it come.
-        goal = {target->StandX, std::clamp(levelWith(target->Y + target->VelY * flight), BossLow, BossHigh), 3, 30};
+        goal = {target->PointBlank ? target->StandX : FarStandX, std::clamp(levelWith(target->Y + target->VelY * flight), BossLow, BossHigh), 3, 30};
         c.Fire = true;
         aimAt = target;
     } else if (land) {
@@ -229,9 +231,10 @@ void TMortalPilot::Fly(const TfrmInterface& form, const TKxRidu& player, bool la
         return !moon || !WaterThen(form, x + drawnOffset, t);
     });
     TManoeuvrePlanner::Hold(body, m, c);
-    // The fire key stays down at a boss: a charged shot leaves every second. While nothing
-    // threatens, the nose stays on the weak spot.
-    if (aimAt && m.Danger < CalmDanger) FighterAttack(form, player, *aimAt, c);
+    // The fire key stays down at a boss: a charged shot leaves every second. Just before it
+    // does, the nose turns to the weak spot, unless something is coming.
+    if (aimAt && player.FireHold > 0.5f && player.FireTimer > 1 - AimBeforeShot && m.Danger < CalmDanger)
+        FighterAttack(form, player, *aimAt, c);
     if (land && player.Altitude <= 100 && player.TransformTimer > 1) c.Jump = true;
 }
 

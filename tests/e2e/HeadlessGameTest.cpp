@@ -1,5 +1,5 @@
-// The game's program without a person: the built-in player finishes a game, a script replays
-// byte for byte, and a scripted visit from the intro into a game shows the states on the way.
+// The game's program without a person: the built-in player finishes a game, loses a life
+// without cheats, a script replays byte for byte, and a scripted visit from the intro into a game shows the states on the way.
 
 #include "GameProcess.h"
 #include "JsonLine.h"
@@ -74,6 +74,44 @@ TEST(Autoplay, FinishesAGameAndTheNextOneStartsAStepHarder) {
     EXPECT_EQ(last.At("level").At("endCountdown").Number(), -99);
     EXPECT_FALSE(last.At("moon").Bool());
     EXPECT_EQ(last.At("player").At("lives").Number(), 3);
+}
+
+// Without cheats the player can die. At this seed, lag and difficulty the fighter runs dry over
+// the sea (its canisters pass between two long frames); a person's game goes on the same way:
+// the world stands still while the screen goes dark, and five seconds later Ridu is back as the
+// fighter, with a full shield, fuel enough to go on, and one life less. (The way from a game over
+// through the menu to the next game is played by the built-in player's own tests.)
+TEST(Autoplay, WithoutCheatsALifeIsLostAndRiduRespawnsInTheAir) {
+    TempFolder folder;
+    const TGameRun run = RunGame({"--headless", "--autoplay", "--mortal", "--lag", "0.05", "--difficulty", "3",
+                                  "--seed", "1", "--frames", "3600", "--dump-every", "20"},
+                                 folder.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_NE(run.Err.find("tarnwing: autoplay: a life lost on the Earth at x "), std::string::npos) << run.Err;
+    const std::vector<TJson> states = States(run);
+    size_t death = 0;
+    for (size_t i = 1; i < states.size() && death == 0; ++i) {
+        const TJson& player = states[i].At("player");
+        if (player.IsNull()) continue;
+        EXPECT_FALSE(player.At("immortal").Bool());
+        if (player.At("lives").Number() == 2) death = i;
+    }
+    ASSERT_GT(death, 0u) << "no life lost in this run: pick a seed where the player dies";
+    EXPECT_EQ(states[death - 1].At("player").At("lives").Number(), 3);
+
+    size_t back = death;
+    while (back < states.size() && states[back].At("player").At("aliveTime").Number() < 5) {
+        EXPECT_EQ(states[back].At("worldX").Number(), states[death].At("worldX").Number()) << "the world stands still";
+        ++back;
+    }
+    ASSERT_LT(back, states.size()) << "never respawned";
+    const TJson& ridu = states[back].At("player");
+    EXPECT_EQ(ridu.At("lives").Number(), 2);
+    EXPECT_EQ(ridu.At("shield").Number(), 100);
+    EXPECT_GE(ridu.At("fuel").Number(), 45);
+    EXPECT_TRUE(ridu.At("flying").Bool());
+    EXPECT_FALSE(states.back().At("inMenu").Bool());
+    EXPECT_GT(states.back().At("worldX").Number(), states[death].At("worldX").Number());
 }
 
 TEST(Replay, TheSameScriptAndSeedGiveTheSameBytes) {
