@@ -14,7 +14,7 @@ difficulties=${AUTOPLAY_DIFFICULTIES:-1 2 3}
 
 if [ -f "$build/build.ninja" ]; then
     nice cmake --build "$build" --target tarnwing -j2 >/dev/null
-else
+elif [ ! -x "$build/tarnwing" ]; then # a folder with a built game and its data is fine too
     echo "autoplay-table: no build in $build"
     exit 1
 fi

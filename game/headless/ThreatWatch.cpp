@@ -19,6 +19,12 @@ constexpr float EnemyShotDamage = 5;
 constexpr float MaxStepPixels = 60; // farther in one frame is another sprite at the same address
 // The escort ships cost no shield, but with the shield empty any touch is deadly.
 constexpr float ShipDamage = 2;
+// The final boss's two guns fire straight left, every half second or so, from these heights
+// above its position; a person soon learns to keep out of their rows.
+constexpr float GunRows[] = {-105, -20};
+constexpr float GunShotSize = 16;
+constexpr float GunRowDamage = 2.5f;
+constexpr float FightingX = 400; // a boss to the right of this is still arriving
 
 // The way a sprite seen for the first time moves: its own speed, and the ground's or the water's
 // under it.
@@ -86,6 +92,12 @@ void TThreatWatch::Look(const TfrmInterface& form) {
         threat.VelY = now.VelY;
         seen.emplace(sprite, now);
         threats_.push_back(threat);
+        if (const auto* boss = dynamic_cast<const TKxFinalBoss*>(sprite); boss && !boss->Destroyed &&
+                                                                           boss->AnimX <= FightingX)
+            for (const float row : GunRows) {
+                const float top = GroundLineY - GunShotSize + boss->AnimY + row;
+                threats_.push_back({{0, top, boss->X, top + GunShotSize}, 0, 0, GunRowDamage, true});
+            }
     }
     seen_ = std::move(seen);
 }
