@@ -9,7 +9,8 @@
 #   scripts/soak.sh [GAMES [BUILD]]   GAMES defaults to 20, BUILD (the build folder) to build;
 #                                     the game is built there first
 # SOAK_MORTAL_GAMES sets the games of the second run (default: GAMES, at most 10; 0 leaves it
-# out). A sanitizer build (scripts/sanitize.sh --soak) keeps freed memory aside for a while to
+# out); SOAK_LAG the seconds per frame (default 0.01; longer frames make fewer of them, for a
+# quicker look on a busy machine). A sanitizer build (scripts/sanitize.sh --soak) keeps freed memory aside for a while to
 # catch late uses of it, so its resident memory grows by design: SOAK_ALLOWED_GROWTH_KB widens
 # the check for it.
 set -euo pipefail
@@ -17,6 +18,7 @@ cd "$(dirname "$0")/.."
 games=${1:-20}
 build=${2:-build}
 mortal_games=${SOAK_MORTAL_GAMES:-$((games < 10 ? games : 10))}
+lag=${SOAK_LAG:-0.01}
 allowed_growth_kb=${SOAK_ALLOWED_GROWTH_KB:-4096} # from the end of the second game to the end of the last
 
 if [ -f "$build/build.ninja" ]; then
@@ -124,6 +126,6 @@ soak_run() {
     fi
 }
 
-soak_run "immortal games" "$games"
-[ "$mortal_games" -gt 0 ] && soak_run "games without cheats" "$mortal_games" --mortal --difficulty 3
+soak_run "immortal games" "$games" --lag "$lag"
+[ "$mortal_games" -gt 0 ] && soak_run "games without cheats" "$mortal_games" --lag "$lag" --mortal --difficulty 3
 echo "soak: passed"

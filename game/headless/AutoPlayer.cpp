@@ -8,7 +8,6 @@
 #include "game/player/uSpriteRidu.h"
 #include "game/scenery/uScenary.h"
 
-#include <algorithm>
 #include <optional>
 #include <string_view>
 

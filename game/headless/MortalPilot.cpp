@@ -126,7 +126,7 @@ TControls TMortalPilot::Decide(const TfrmInterface& form, const TKxRidu& player)
         if (walk || player.Fuel <= 0)
             Walk(form, player, c);
         else
-            TakeOff(form, player, c);
+            TakeOff(player, c);
     } else {
         Fly(form, player, walk, c);
     }
@@ -185,12 +185,11 @@ void TMortalPilot::Walk(const TfrmInterface& form, const TKxRidu& player, TContr
     c.Fire = enemy && dynamic_cast<const TKxScorpion*>(enemy) ? true : Burst(player);
 }
 
-void TMortalPilot::TakeOff(const TfrmInterface& form, const TKxRidu& player, TControls& c) {
+void TMortalPilot::TakeOff(const TKxRidu& player, TControls& c) {
     // Z held: the jump, then the transformation near its top.
     c.Jump = true;
     Steer(player, WalkX, c);
     c.Fire = Burst(player);
-    (void)form;
 }
 
 void TMortalPilot::Fly(const TfrmInterface& form, const TKxRidu& player, bool land, TControls& c) {

@@ -22,7 +22,7 @@ public:
 private:
     bool WantsToWalk(const TfrmInterface& form, const TKxRidu& player);
     void Walk(const TfrmInterface& form, const TKxRidu& player, TControls& c);
-    void TakeOff(const TfrmInterface& form, const TKxRidu& player, TControls& c);
+    void TakeOff(const TKxRidu& player, TControls& c);
     void Fly(const TfrmInterface& form, const TKxRidu& player, bool land, TControls& c);
     TBody BodyOf(const TfrmInterface& form, const TKxRidu& player) const;
 
