@@ -19,6 +19,8 @@ games=${1:-20}
 build=${2:-build}
 mortal_games=${SOAK_MORTAL_GAMES:-$((games < 10 ? games : 10))}
 lag=${SOAK_LAG:-0.01}
+dump_every=$(awk -v lag="$lag" 'BEGIN { printf "%d", 5 / lag + 0.5 }') # a state line every 5 s of play, so
+# none misses the 6 s of the end message
 allowed_growth_kb=${SOAK_ALLOWED_GROWTH_KB:-4096} # from the end of the second game to the end of the last
 
 if [ -f "$build/build.ninja" ]; then
@@ -47,10 +49,10 @@ soak_run() {
     start=$(date +%s.%N)
     if [ "$mortal" = 1 ]; then # the player's reports come in between the state lines
         /usr/bin/time -v -o "$scratch/time.txt" "$build/tarnwing" --headless --autoplay --games "$wanted" \
-            --dump-every 500 "$@" >"$scratch/states" 2>&1 &
+            --dump-every "$dump_every" "$@" >"$scratch/states" 2>&1 &
     else
         /usr/bin/time -v -o "$scratch/time.txt" "$build/tarnwing" --headless --autoplay --games "$wanted" \
-            --dump-every 500 "$@" >"$scratch/states" 2>"$scratch/errors.txt" &
+            --dump-every "$dump_every" "$@" >"$scratch/states" 2>"$scratch/errors.txt" &
     fi
     local timer=$!
 
