@@ -2,25 +2,25 @@
 # Soak: the built-in player plays whole games one after another in one headless run, twice:
 # first immortal (the first game at difficulty 1, and each after it, as the game restarts by
 # itself, at 2), then without cheats at difficulty 3, where it loses lives, respawns, loses
-# games, goes back to the menu and starts new games from there. For each run it prints the
-# resident memory as each game ends, the lives lost and the games lost, the peak resident
-# memory, the frames per second and the seconds per game, and fails when the game fails, or
-# when memory grows from game to game.
+# games, goes back to the menu and starts new games from there. The games without cheats run
+# with frames of 0.05 s: fewer frames, and a player that loses more often, so the run goes
+# through more game overs. For each run it prints the resident memory as each game ends, the
+# lives and games lost, the peak resident memory, the frames per second and the seconds per
+# game, and fails when the game fails, or when memory grows from game to game.
 #   scripts/soak.sh [GAMES [BUILD]]   GAMES defaults to 20, BUILD (the build folder) to build;
 #                                     the game is built there first
 # SOAK_MORTAL_GAMES sets the games of the second run (default: GAMES, at most 10; 0 leaves it
-# out); SOAK_LAG the seconds per frame (default 0.01; longer frames make fewer of them, for a
-# quicker look on a busy machine). A sanitizer build (scripts/sanitize.sh --soak) keeps freed memory aside for a while to
-# catch late uses of it, so its resident memory grows by design: SOAK_ALLOWED_GROWTH_KB widens
-# the check for it.
+# out); SOAK_LAG the seconds per frame of both runs (longer frames make fewer of them, for a
+# quicker look on a busy machine). A sanitizer build (scripts/sanitize.sh --soak) keeps freed
+# memory aside for a while to catch late uses of it, so its resident memory grows by design:
+# SOAK_ALLOWED_GROWTH_KB widens the check for it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 games=${1:-20}
 build=${2:-build}
 mortal_games=${SOAK_MORTAL_GAMES:-$((games < 10 ? games : 10))}
-lag=${SOAK_LAG:-0.01}
-dump_every=$(awk -v lag="$lag" 'BEGIN { printf "%d", 5 / lag + 0.5 }') # a state line every 5 s of play, so
-# none misses the 6 s of the end message
+immortal_lag=${SOAK_LAG:-0.01}
+mortal_lag=${SOAK_LAG:-0.05}
 allowed_growth_kb=${SOAK_ALLOWED_GROWTH_KB:-4096} # from the end of the second game to the end of the last
 
 if [ -f "$build/build.ninja" ]; then
@@ -38,8 +38,11 @@ trap 'rm -rf "$scratch"' EXIT
 # One headless run of GAMES games: soak_run NAME GAMES OPTION... Immortal games end with the end
 # message in the state lines; games without cheats with the player's own report of each game.
 soak_run() {
-    local name=$1 wanted=$2
-    shift 2
+    local name=$1 wanted=$2 lag=$3
+    shift 3
+    # A state line every 5 s of play, so none misses the 6 s of the end message.
+    local dump_every
+    dump_every=$(awk -v lag="$lag" 'BEGIN { printf "%d", 5 / lag + 0.5 }')
     local mortal=0
     [[ " $* " == *" --mortal "* ]] && mortal=1
     rm -f "$scratch/states"
@@ -49,10 +52,10 @@ soak_run() {
     start=$(date +%s.%N)
     if [ "$mortal" = 1 ]; then # the player's reports come in between the state lines
         /usr/bin/time -v -o "$scratch/time.txt" "$build/tarnwing" --headless --autoplay --games "$wanted" \
-            --dump-every "$dump_every" "$@" >"$scratch/states" 2>&1 &
+            --lag "$lag" --dump-every "$dump_every" "$@" >"$scratch/states" 2>&1 &
     else
         /usr/bin/time -v -o "$scratch/time.txt" "$build/tarnwing" --headless --autoplay --games "$wanted" \
-            --dump-every "$dump_every" "$@" >"$scratch/states" 2>"$scratch/errors.txt" &
+            --lag "$lag" --dump-every "$dump_every" "$@" >"$scratch/states" 2>"$scratch/errors.txt" &
     fi
     local timer=$!
 
@@ -112,7 +115,10 @@ soak_run() {
         printf "%d games, %d frames in %.1f s: %.0f frames per second, %.1f s per game; peak resident %d kB\n",
                games, frames, seconds, frames / seconds, seconds / (games > 0 ? games : 1), peak
     }'
-    [ "$mortal" = 1 ] && echo "$won games won, $lost lost; $lives lives lost"
+    if [ "$mortal" = 1 ]; then
+        echo "$won games won, $lost lost; $lives lives lost"
+        [ "$lost" = 0 ] && echo "soak: note: no game was lost, so no game over and no way back to the menu"
+    fi
 
     if [ "$code" != 0 ]; then
         echo "soak: the game ended with code $code"
@@ -128,6 +134,6 @@ soak_run() {
     fi
 }
 
-soak_run "immortal games" "$games" --lag "$lag"
-[ "$mortal_games" -gt 0 ] && soak_run "games without cheats" "$mortal_games" --lag "$lag" --mortal --difficulty 3
+soak_run "immortal games" "$games" "$immortal_lag"
+[ "$mortal_games" -gt 0 ] && soak_run "games without cheats" "$mortal_games" "$mortal_lag" --mortal --difficulty 3
 echo "soak: passed"

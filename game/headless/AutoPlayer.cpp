@@ -28,7 +28,8 @@ constexpr float LowFuel = 20;
 constexpr float TakeOffX = 100; // steps on foot before the first jump
 
 bool FuelComing(const TVantaSprite& sprites) {
-    return FindSprite<TKxFuel>(sprites, [](const TKxFuel& fuel) { return !fuel.Taken && fuel.X > 40; }) != nullptr;
+    return FindSprite<TKxFuel>(sprites, [](const TKxFuel& fuel) { return !fuel.Taken && fuel.X > 40; }) !=
+           nullptr;
 }
 
 const char* StageOf(const TfrmInterface& form) {
@@ -100,12 +101,13 @@ void TAutoPlayer::WatchLives(const TfrmInterface& form) {
         return;
     }
     if (player->Lives < lives_ && report_)
-        std::fprintf(report_,
-                     "tarnwing: autoplay: a life lost on %s at x %.0f, %s at altitude %.0f with shield %.0f and "
-                     "fuel %.0f (frame %lld)\n",
-                     StageOf(form), static_cast<double>(form.Sprites.WorldX), player->Flying ? "flying" : "walking",
-                     static_cast<double>(player->Altitude), static_cast<double>(player->Shield),
-                     static_cast<double>(player->Fuel), static_cast<long long>(frame_));
+        std::fprintf(
+            report_,
+            "tarnwing: autoplay: a life lost on %s at x %.0f, %s at altitude %.0f with shield %.0f and "
+            "fuel %.0f (frame %lld)\n",
+            StageOf(form), static_cast<double>(form.Sprites.WorldX), player->Flying ? "flying" : "walking",
+            static_cast<double>(player->Altitude), static_cast<double>(player->Shield),
+            static_cast<double>(player->Fuel), static_cast<long long>(frame_));
     lives_ = player->Lives;
 }
 

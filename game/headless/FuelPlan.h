@@ -25,8 +25,8 @@ TLandStretch LandAt(float position, bool moon);
 float NextWaterAt(float position, bool moon);
 
 struct TFuelState {
-    float WorldX = 0;    // the engine's scroll position
-    float Position = 0;  // where Ridu stands on the way
+    float WorldX = 0;   // the engine's scroll position
+    float Position = 0; // where Ridu stands on the way
     float Fuel = 0;
     int32_t NextFuelX = 0; // WorldX at which the next canister comes
     float InSight = 0;     // fuel in the canisters on the screen still to be picked up

@@ -92,7 +92,8 @@ void TManoeuvrePlanner::Cost(const TBody& body, TManoeuvre& m, const std::vector
             if (met[k]) continue;
             const TThreat& threat = threats[k];
             const TBox box{threat.Box.X1 + threat.VelX * t - margin, threat.Box.Y1 + threat.VelY * t - margin,
-                           threat.Box.X2 + threat.VelX * t + margin, threat.Box.Y2 + threat.VelY * t + margin};
+                           threat.Box.X2 + threat.VelX * t + margin,
+                           threat.Box.Y2 + threat.VelY * t + margin};
             if (Overlap(me, box)) {
                 met[k] = true;
                 cost += threat.Damage * weight;

@@ -15,14 +15,14 @@ namespace tw {
 
 // The player's machine as the planner moves it.
 struct TBody {
-    TBox Box;             // the body, with the legs on foot, in the watch's coordinates
-    float X = 0;          // screen x of its position
-    float Altitude = 0;   // above the ground line
-    float VelX = 0;       // pixels per second
-    float VelY = 0;       // on foot: pixels per second, y down
-    float Aim = 0;        // the fighter's pitch, degrees up
-    bool Flying = false;  // the fighter, else the walker
-    bool NoFuel = false;  // the fighter's nose drops by itself
+    TBox Box;            // the body, with the legs on foot, in the watch's coordinates
+    float X = 0;         // screen x of its position
+    float Altitude = 0;  // above the ground line
+    float VelX = 0;      // pixels per second
+    float VelY = 0;      // on foot: pixels per second, y down
+    float Aim = 0;       // the fighter's pitch, degrees up
+    bool Flying = false; // the fighter, else the walker
+    bool NoFuel = false; // the fighter's nose drops by itself
 };
 
 // Where the player wants to be, and how much it matters against a shield point.
@@ -55,8 +55,8 @@ public:
 
 private:
     // Fills in the manoeuvre's cost and danger.
-    void Cost(const TBody& body, TManoeuvre& manoeuvre, const std::vector<TThreat>& threats, const TGoal& goal,
-              const TDeadlyGround& deadly) const;
+    void Cost(const TBody& body, TManoeuvre& manoeuvre, const std::vector<TThreat>& threats,
+              const TGoal& goal, const TDeadlyGround& deadly) const;
     TManoeuvre last_;
     float lastDx_ = 0, lastDy_ = 0; // the last choice, relative to where the machine was
 };

@@ -22,22 +22,22 @@ namespace tw {
 namespace {
 
 constexpr float PixelsPerUnit = 4.2f;
-constexpr float WalkX = 120;         // where the walker keeps to: room to see what comes
-constexpr float FlyX = 70;           // where the fighter keeps to
+constexpr float WalkX = 120; // where the walker keeps to: room to see what comes
+constexpr float FlyX = 70;   // where the fighter keeps to
 constexpr float CruiseAltitude = 140;
 constexpr float LowestCruise = 50, HighestCruise = 420;
-constexpr float FullEnough = 92;      // fuel above which a canister is not worth a dive
-constexpr float TakeOffLead = 90;     // units before the water where the walker must take off
-constexpr float LandingLead = 450;    // units of land ahead that a landing needs
-constexpr float FuelReserve = 12;     // fuel kept back for what the plan cannot foresee
-constexpr float WalkHysteresis = 3;   // fuel
-constexpr float CanisterOverlap = 12; // pixels of a canister the fighter's belly must reach
+constexpr float FullEnough = 92;              // fuel above which a canister is not worth a dive
+constexpr float TakeOffLead = 90;             // units before the water where the walker must take off
+constexpr float LandingLead = 450;            // units of land ahead that a landing needs
+constexpr float FuelReserve = 12;             // fuel kept back for what the plan cannot foresee
+constexpr float WalkHysteresis = 3;           // fuel either side of the reserve: no dithering
+constexpr float CanisterOverlap = 12;         // pixels of a canister the fighter's belly must reach
 constexpr float BossLow = 80, BossHigh = 320; // the heights the fighter fights a boss at
-constexpr float AimBeforeShot = 0.15f;         // seconds before a charged shot to aim it
-constexpr float FarStandX = 20;                // away from a boss: more time to see its shots come
-constexpr float CalmDanger = 1.5f;                // a manoeuvre's danger below which nothing threatens
-constexpr float AnticipateUnits = 250; // a canister's coming, to be low when it passes
-constexpr float CanisterWeight = 6;
+constexpr float AimBeforeShot = 0.15f;        // seconds before a charged shot to aim it
+constexpr float FarStandX = 20;               // away from a boss: more time to see its shots come
+constexpr float CalmDanger = 1.5f;            // a manoeuvre's danger below which nothing threatens
+constexpr float AnticipateUnits = 250;        // a canister's coming, to be low when it passes
+constexpr float CanisterWeight = 6;           // a canister matters more than a few shield points
 
 bool Moon(const TfrmInterface& form) {
     return form.World.GameScenary && form.World.GameScenary->Moon;
@@ -104,8 +104,8 @@ TBody TMortalPilot::BodyOf(const TfrmInterface& form, const TKxRidu& player) con
     body.Box = BoxOf(player, form.Sprites.WorldY);
     if (!player.Flying && player.Legs) {
         const TBox legs = BoxOf(*player.Legs, form.Sprites.WorldY);
-        body.Box = {std::min(body.Box.X1, legs.X1), std::min(body.Box.Y1, legs.Y1), std::max(body.Box.X2, legs.X2),
-                    std::max(body.Box.Y2, legs.Y2)};
+        body.Box = {std::min(body.Box.X1, legs.X1), std::min(body.Box.Y1, legs.Y1),
+                    std::max(body.Box.X2, legs.X2), std::max(body.Box.Y2, legs.Y2)};
     }
     body.X = player.AnimX;
     body.Altitude = player.Altitude;
@@ -157,21 +157,19 @@ void TMortalPilot::Walk(const TfrmInterface& form, const TKxRidu& player, TContr
     const float drawnOffset = player.X - player.AnimX;
     const TBody body = BodyOf(form, player);
     TGoal goal{WalkX, 0, 1, 0};
-    const TManoeuvre m = planner_.Plan(body, watch_.Threats(), goal, [&](float x, float t) {
-        return WaterThen(form, x + drawnOffset, t);
-    });
+    const TManoeuvre m = planner_.Plan(body, watch_.Threats(), goal,
+                                       [&](float x, float t) { return WaterThen(form, x + drawnOffset, t); });
     TManoeuvrePlanner::Hold(body, m, c);
     c.Jump = m.Jump && player.Altitude <= 0; // pressed for the jump only: held, it would transform
 
     // The gun at the nearest enemy ahead, along the nearest of its five barrels' angles.
-    const TKxEnemy* enemy = NearestAhead(form.Sprites, player.X + 30, [](const TKxEnemy& e) {
-        return OnGround(e) || InTheAir(e);
-    });
+    const TKxEnemy* enemy = NearestAhead(form.Sprites, player.X + 30,
+                                         [](const TKxEnemy& e) { return OnGround(e) || InTheAir(e); });
     float aim = 0;
     if (enemy) {
         const float gunX = player.AnimX + 60, gunY = form.Sprites.WorldY + 420 + player.AnimY - 60;
-        const float angle = Degrees(std::atan2(gunY - (enemy->Y + enemy->Height / 2.0f),
-                                               enemy->X + enemy->Width / 2.0f - gunX));
+        const float angle = Degrees(
+            std::atan2(gunY - (enemy->Y + enemy->Height / 2.0f), enemy->X + enemy->Width / 2.0f - gunX));
         // The gun's positions and the angles they fire at.
         constexpr float Aims[] = {-37, -22, 0, 22, 37};
         constexpr float Angles[] = {-30, -15, 0, 30, 45};
@@ -214,7 +212,8 @@ void TMortalPilot::Fly(const TfrmInterface& form, const TKxRidu& player, bool la
         const float flight = std::max(target->X - muzzle.X, 1.0f) / PlayerShotSpeed;
         // The boss drifts towards the fighter's height: the fighter keeps to a band of heights
         // and lets it come.
-        goal = {target->PointBlank ? target->StandX : FarStandX, std::clamp(levelWith(target->Y + target->VelY * flight), BossLow, BossHigh), 3, 30};
+        goal = {target->PointBlank ? target->StandX : FarStandX,
+                std::clamp(levelWith(target->Y + target->VelY * flight), BossLow, BossHigh), 3, 30};
         c.Fire = true;
         aimAt = target;
     } else if (land) {

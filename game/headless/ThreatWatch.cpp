@@ -92,8 +92,8 @@ void TThreatWatch::Look(const TfrmInterface& form) {
         threat.VelY = now.VelY;
         seen.emplace(sprite, now);
         threats_.push_back(threat);
-        if (const auto* boss = dynamic_cast<const TKxFinalBoss*>(sprite); boss && !boss->Destroyed &&
-                                                                           boss->AnimX <= FightingX)
+        if (const auto* boss = dynamic_cast<const TKxFinalBoss*>(sprite);
+            boss && !boss->Destroyed && boss->AnimX <= FightingX)
             for (const float row : GunRows) {
                 const float top = GroundLineY - GunShotSize + boss->AnimY + row;
                 threats_.push_back({{0, top, boss->X, top + GunShotSize}, 0, 0, GunRowDamage, true});

@@ -1,5 +1,6 @@
-// The game's program without a person: the built-in player finishes a game, loses a life
-// without cheats, a script replays byte for byte, and a scripted visit from the intro into a game shows the states on the way.
+// The game's program without a person: the built-in player finishes a game and loses a life
+// without cheats, a script replays byte for byte, and a scripted visit from the intro into a
+// game shows the states on the way.
 
 #include "GameProcess.h"
 #include "JsonLine.h"
@@ -83,11 +84,12 @@ TEST(Autoplay, FinishesAGameAndTheNextOneStartsAStepHarder) {
 // through the menu to the next game is played by the built-in player's own tests.)
 TEST(Autoplay, WithoutCheatsALifeIsLostAndRiduRespawnsInTheAir) {
     TempFolder folder;
-    const TGameRun run = RunGame({"--headless", "--autoplay", "--mortal", "--lag", "0.05", "--difficulty", "3",
-                                  "--seed", "1", "--frames", "3600", "--dump-every", "20"},
+    const TGameRun run = RunGame({"--headless", "--autoplay", "--mortal", "--lag", "0.05", "--difficulty",
+                                  "3", "--seed", "1", "--frames", "3600", "--dump-every", "20"},
                                  folder.Path());
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
-    EXPECT_NE(run.Err.find("tarnwing: autoplay: a life lost on the Earth at x "), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("tarnwing: autoplay: a life lost on the Earth at x "), std::string::npos)
+        << run.Err;
     const std::vector<TJson> states = States(run);
     size_t death = 0;
     for (size_t i = 1; i < states.size() && death == 0; ++i) {
@@ -101,7 +103,8 @@ TEST(Autoplay, WithoutCheatsALifeIsLostAndRiduRespawnsInTheAir) {
 
     size_t back = death;
     while (back < states.size() && states[back].At("player").At("aliveTime").Number() < 5) {
-        EXPECT_EQ(states[back].At("worldX").Number(), states[death].At("worldX").Number()) << "the world stands still";
+        EXPECT_EQ(states[back].At("worldX").Number(), states[death].At("worldX").Number())
+            << "the world stands still";
         ++back;
     }
     ASSERT_LT(back, states.size()) << "never respawned";
