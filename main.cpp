@@ -209,6 +209,7 @@ int Run(TfrmInterface& form, TMachine& machine, const TProgramOptions& options) 
     TWindowRecording recording(form, *machine.Recorder, ReplayFolder(), options.DumpEvery, stdout);
     form.OnClose = [&loop] { loop.Quit(); };
     loop.AddListener([&](const SDL_Event& event) {
+        window.HandleEvent(event); // the window follows the desktop's changes of its size
         if (TakeDesktopEvent(event, events, window, pads)) return;
         if (auto message = SdlWindowMessage(event)) events.Message(*message);
         if (auto key = SdlKeyDown(event)) events.KeyDown(*key);

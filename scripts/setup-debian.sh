@@ -10,6 +10,8 @@ packages=(
   libsdl2-dev libopenal-dev libsndfile1-dev libpng-dev zlib1g-dev
   libfreetype-dev libfontconfig-dev fonts-liberation fonts-dejavu-core
   libinih-dev
+  # the desktop's own answers (the X server's, the Wayland compositor's), decorations on Wayland
+  libx11-dev libwayland-dev libdecor-0-plugin-1-cairo
   # asset generation (build time only)
   libcairo2-dev
   # tests and benchmarks
@@ -23,6 +25,8 @@ packages=(
   # the Debian package and its checks (scripts/package.sh); debootstrap for the fresh-machine
   # install check (scripts/check-fresh-install.sh)
   debhelper lintian debootstrap
+  # desktops for the window's screenshots: a window manager, a Wayland compositor
+  openbox weston
 )
 
 run_as_root() {

@@ -12,8 +12,6 @@ std::unique_ptr<TSdlPresenter> TSdlPresenter::Create(SDL_Window* window, int32_t
         whyNot = std::string("Could not draw into the game window: ") + SDL_GetError();
         return nullptr;
     }
-    // The picture keeps its aspect, scaled to fit the window.
-    SDL_RenderSetLogicalSize(renderer, width, height);
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!texture) {
@@ -34,10 +32,14 @@ TSdlPresenter::~TSdlPresenter() {
 
 void TSdlPresenter::Present(const TLockedBits& frame, int32_t width, int32_t height) {
     if (width != width_ || height != height_ || !frame.Bits) return;
+    int drawableWidth = 0, drawableHeight = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &drawableWidth, &drawableHeight) != 0) return;
+    place_ = FitPicture(drawableWidth, drawableHeight, width_, height_);
     SDL_UpdateTexture(texture_, nullptr, frame.Bits, frame.Pitch);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    const SDL_Rect to{place_.X, place_.Y, place_.Width, place_.Height};
+    if (to.w > 0 && to.h > 0) SDL_RenderCopy(renderer_, texture_, nullptr, &to);
     SDL_RenderPresent(renderer_);
 }
 

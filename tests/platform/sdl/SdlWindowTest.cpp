@@ -1,9 +1,12 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include "platform/sdl/SdlPresenter.h"
+
 #include <SDL.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <utility>
+#include <vector>
 
 namespace tw {
 namespace {
@@ -59,6 +62,79 @@ TEST(SdlWindow, AScaledWindowTogglesToFullScreenAndBackToItsSize) {
     window.ToggleFullScreen();
     EXPECT_FALSE(window.FullScreen());
     EXPECT_EQ(size(), std::pair(1280, 960));
+}
+
+std::pair<int, int> SizeOf(SDL_Window* window) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return {width, height};
+}
+
+// The size a player left the window at comes back, brought within the screen (the dummy
+// driver's is 1024 x 768); the listener hears of full screen and of the player's resizing.
+TEST(SdlWindow, StartsAtAGivenSizeAndTellsEveryChangeOfItsState) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    struct TCase {
+        int32_t Width, Height;
+        std::pair<int, int> Want;
+    };
+    for (const TCase& c : {TCase{900, 700, {900, 700}}, TCase{5000, 100, {1024, 240}}}) {
+        TSdlWindow window({"Tarnwing", true, 1, c.Width, c.Height});
+        std::vector<TWindowState> heard;
+        window.SetStateListener([&](const TWindowState& state) { heard.push_back(state); });
+        std::string whyNot;
+        auto device = window.CreateDevice({640, 480, true, true}, whyNot);
+        ASSERT_NE(device, nullptr) << whyNot;
+        EXPECT_EQ(SizeOf(window.Window()), c.Want);
+        const auto [width, height] = c.Want;
+        EXPECT_EQ(window.State(), (TWindowState{false, width, height}));
+
+        window.ToggleFullScreen();
+        window.ToggleFullScreen();
+        EXPECT_EQ(SizeOf(window.Window()), c.Want);
+        SDL_SetWindowSize(window.Window(), 800, 600); // as a player's drag would
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            window.HandleEvent(event);
+        const std::vector<TWindowState> want = {
+            {true, width, height}, {false, width, height}, {false, 800, 600}};
+        EXPECT_EQ(heard, want) << c.Width << " x " << c.Height;
+        EXPECT_TRUE(heard.empty() || heard.back() == window.State());
+    }
+}
+
+// The picture is drawn where it fits in the window, whole pixels or not, the rest black.
+TEST(SdlWindow, PresentsThePictureFittedToTheWindow) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    struct TCase {
+        int32_t Width, Height;
+        TPictureRect Want;
+    };
+    for (const TCase& c : {TCase{700, 520, {30, 20, 640, 480}}, TCase{800, 700, {0, 50, 800, 600}},
+                           TCase{960, 760, {0, 20, 960, 720}}}) {
+        TSdlWindow window({"Tarnwing", true, 1, c.Width, c.Height});
+        std::string whyNot;
+        auto device = window.CreateDevice({640, 480, false, false}, whyNot);
+        ASSERT_NE(device, nullptr) << whyNot;
+        device->Clear({0, 0, 640, 480}, 0xFF336699);
+        device->Present();
+        SDL_Renderer* renderer = SDL_GetRenderer(window.Window());
+        ASSERT_NE(renderer, nullptr);
+        const auto pixel = [&](int x, int y) {
+            uint32_t argb = 0;
+            const SDL_Rect one{x, y, 1, 1};
+            SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
+            return argb & 0xFFFFFF;
+        };
+        const TPictureRect& to = c.Want;
+        EXPECT_EQ(pixel(to.X, to.Y), 0x336699u) << c.Width << " x " << c.Height;
+        EXPECT_EQ(pixel(to.X + to.Width - 1, to.Y + to.Height - 1), 0x336699u);
+        // Black bars where the picture leaves room.
+        EXPECT_EQ(to.X > 0 ? pixel(to.X - 1, to.Y) : 0, 0u);
+        EXPECT_EQ(to.Y > 0 ? pixel(to.X, to.Y - 1) : 0, 0u);
+        EXPECT_EQ(to.X + to.Width < c.Width ? pixel(to.X + to.Width, to.Y) : 0, 0u);
+        EXPECT_EQ(to.Y + to.Height < c.Height ? pixel(to.X, to.Y + to.Height) : 0, 0u);
+    }
 }
 
 TEST(SdlWindow, SaysWhyTheVideoSystemCannotStart) {
