@@ -45,8 +45,9 @@ unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 (cd "$scratch" && printf '1700 shot menu.png\n1701 quit\n' >menu.txt && "$game" --headless --script menu.txt >/dev/null)
 
 run_on_desktop() {
+    # A white desktop: a window on it never passes for a full screen with black bars.
     # shellcheck disable=SC2016 # the script below expands its own variables
-    timeout 240 xvfb-run -a -s "-screen 0 $1x24" bash -euo pipefail -c '
+    timeout 240 xvfb-run -a -s "-screen 0 $1x24 -wr" bash -euo pipefail -c '
     cd "$TW_SCRATCH"
     # What this script starts ends with it: a compositor outlives its X server.
     started=()
@@ -149,7 +150,7 @@ wayland-no-seat)
     weston --backend=headless-backend.so --use-pixman --socket=tw-weston --idle-time=0 >"$scratch/weston.log" 2>&1 &
     weston=$!
     trap 'kill $weston 2>/dev/null || true' EXIT
-    for attempt in $(seq 1 50); do [ -S "$XDG_RUNTIME_DIR/tw-weston" ] && break; sleep 0.2; done
+    for _ in $(seq 1 50); do [ -S "$XDG_RUNTIME_DIR/tw-weston" ] && break; sleep 0.2; done
     [ -S "$XDG_RUNTIME_DIR/tw-weston" ] || { echo "Weston did not start"; cat "$scratch/weston.log"; exit 1; }
     code=0
     env -u DISPLAY WAYLAND_DISPLAY=tw-weston timeout 30 "$game" >"$scratch/game.log" 2>&1 || code=$?
