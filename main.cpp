@@ -243,6 +243,7 @@ int RunReplay(TfrmInterface& form, TMachine& machine, const TProgramOptions& opt
                              options.DumpEvery, stdout);
     form.OnClose = [&loop] { loop.Quit(); };
     loop.AddListener([&](const SDL_Event& event) {
+        machine.Window->HandleEvent(event);
         if (TakeDesktopKey(event, form, *machine.Window)) return;
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) loop.Quit();
     });
