@@ -62,10 +62,12 @@ std::vector<uint8_t> BodyOf(const TReplay& replay) {
     return body;
 }
 
+// zlib's default level: a window packs its whole run so far when a game ends, on the game's
+// own thread, and the best level took six times as long there for files 1.4% smaller.
 std::vector<uint8_t> Deflate(const std::vector<uint8_t>& body) {
     uLongf size = compressBound(static_cast<uLong>(body.size()));
     std::vector<uint8_t> packed(size);
-    if (compress2(packed.data(), &size, body.data(), static_cast<uLong>(body.size()), Z_BEST_COMPRESSION) !=
+    if (compress2(packed.data(), &size, body.data(), static_cast<uLong>(body.size()), Z_DEFAULT_COMPRESSION) !=
         Z_OK)
         return {};
     packed.resize(size);
