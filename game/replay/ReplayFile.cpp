@@ -67,8 +67,8 @@ std::vector<uint8_t> BodyOf(const TReplay& replay) {
 std::vector<uint8_t> Deflate(const std::vector<uint8_t>& body) {
     uLongf size = compressBound(static_cast<uLong>(body.size()));
     std::vector<uint8_t> packed(size);
-    if (compress2(packed.data(), &size, body.data(), static_cast<uLong>(body.size()), Z_DEFAULT_COMPRESSION) !=
-        Z_OK)
+    if (compress2(packed.data(), &size, body.data(), static_cast<uLong>(body.size()),
+                  Z_DEFAULT_COMPRESSION) != Z_OK)
         return {};
     packed.resize(size);
     return packed;
