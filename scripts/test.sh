@@ -2,9 +2,10 @@
 # Sets everything up, builds, and runs every test through CTest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+source scripts/steps.sh
+step "release build" bash scripts/build.sh
+step "tests" ctest --test-dir build --output-on-failure -j"$(nproc)"
 # The rasterizer's tests again as WebAssembly under node (SIMD kernels, recorded frames).
-bash scripts/wasm-raster.sh test
+step "wasm raster tests" bash scripts/wasm-raster.sh test
 # The .deb and the portable archive, packed from this build and checked.
-bash scripts/check-packages.sh
+step "packages" bash scripts/check-packages.sh
