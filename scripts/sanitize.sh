@@ -37,8 +37,10 @@ fi
 # Runs under `step`, where a failure does not end the script: each command's status is passed on.
 build() {
     # -O1 and line tables only (all a report's stack needs) build in about half the time of -O2
-    # with full debug data; the tests run about as fast.
+    # with full debug data. The sanitizers' checks make GCC warn of variables that "may be used
+    # uninitialized" in the standard library's regex code; the release build keeps that warning.
     local flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+    flags+=" -Wno-maybe-uninitialized"
     local optimise="-O1 -g1 -DNDEBUG"
     nice cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
@@ -60,9 +62,10 @@ run_tests() {
     # The game in a window on the virtual display: SDL unloads the display libraries it opened
     # before the leak report, so what they (and fontconfig through them) keep to the end of the
     # process can be neither named nor suppressed. These runs are checked for every memory error
-    # but leaks; the same game code runs headless above with the leak check on.
+    # but leaks; the same game code runs headless above with the leak check on. They run whatever
+    # the arguments select: ctest keeps the last -R.
     ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" \
-        ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -R '^E2E\.Window' "$@" || status=1
+        ctest --test-dir build-asan --output-on-failure -j"$(nproc)" "$@" -R '^E2E\.Window' || status=1
     return "$status"
 }
 status=0
