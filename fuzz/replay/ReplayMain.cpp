@@ -70,8 +70,8 @@ void Fatal(int signal) {
 
 void TooLong(int) {
     char message[80];
-    const int length = std::snprintf(message, sizeof message, "replay: an input may take %u s, this one takes longer\n",
-                                     InputSeconds);
+    const int length = std::snprintf(message, sizeof message,
+                                     "replay: an input may take %u s, this one takes longer\n", InputSeconds);
     const ssize_t written = write(STDERR_FILENO, message, static_cast<size_t>(length));
     (void)written;
     if (__sanitizer_print_stack_trace) __sanitizer_print_stack_trace();
@@ -133,8 +133,9 @@ bool ReadInput(const fs::path& path, std::vector<char>& bytes) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FOLDER_OR_FILE...\n"
-                             "Runs this fuzz target once on every file given or found in the folders.\n",
+        std::fprintf(stderr,
+                     "usage: %s FOLDER_OR_FILE...\n"
+                     "Runs this fuzz target once on every file given or found in the folders.\n",
                      argv[0]);
         return 2;
     }
