@@ -5,27 +5,21 @@
 #   DamagedDataWindow.sh <game> <scratch folder>
 # Ends with 77 (skipped) when xvfb-run or xdotool is not installed.
 set -euo pipefail
+source "$(dirname "$0")/window-test.sh"
 game=$1
 scratch=$2
 
-for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
-done
-
-rm -rf "$scratch"
-mkdir -p "$scratch/home"
+need_tools xvfb-run xdotool
+fresh_home "$scratch"
 # OpenAL Soft is given only a driver that does not exist, so no sound device opens.
-export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" ALSOFT_DRIVERS=no-such-driver
+export ALSOFT_DRIVERS=no-such-driver
 export TW_GAME="$game" TW_SCRATCH="$scratch"
 
 timeout 120 xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
+    source "$TW_WINDOW_TEST"
     "$TW_GAME" --windowed >"$TW_SCRATCH/game.log" 2>&1 &
     game=$!
-    if ! timeout 60 xdotool search --sync --name "^Tarnwing\$" >/dev/null 2>&1; then
-        echo "no window"
-        kill "$game" 2>/dev/null || true
-        exit 1
-    fi
+    game_window "$game" >/dev/null || { kill "$game" 2>/dev/null; exit 1; }
     sleep 3 # the intro plays, its song on no device
     kill -0 "$game" 2>/dev/null || { echo "the game ended by itself"; exit 1; }
     kill -TERM "$game"

@@ -6,30 +6,17 @@
 #   window-controls.sh <game> <scratch folder>
 # Ends with 77 (skipped) when xvfb-run or xdotool is not installed.
 set -euo pipefail
+source "$(dirname "$0")/window-test.sh"
 game=$1
 scratch=$2
 
-for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
-done
-
-rm -rf "$scratch"
-mkdir -p "$scratch/home"
-export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" ALSOFT_DRIVERS=null
+need_tools xvfb-run xdotool
+fresh_home "$scratch"
+export ALSOFT_DRIVERS=null
 export TW_GAME="$game" TW_SCRATCH="$scratch" TW_SETTINGS="$scratch/home/.config/tarnwing/settings.ini"
 
 timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
-    window_of() {
-        local found=""
-        for attempt in $(seq 1 40); do
-            found=$(timeout 5 xdotool search --name "^Tarnwing\$" 2>/dev/null | head -1) || true
-            [ -n "$found" ] && break
-            kill -0 "$1" 2>/dev/null || { echo "the game ended before it showed a window" >&2; return 1; }
-            sleep 0.5
-        done
-        [ -n "$found" ] || { echo "no window" >&2; return 1; }
-        echo "$found"
-    }
+    source "$TW_WINDOW_TEST"
     # Waits until the settings file holds the line.
     saved() {
         for attempt in $(seq 1 40); do
@@ -42,7 +29,7 @@ timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
 
     "$TW_GAME" --windowed >"$TW_SCRATCH/game.log" 2>&1 &
     game=$!
-    window=$(window_of "$game") || exit 1
+    window=$(game_window "$game") || exit 1
     # Keys act on the menu from the intro on: Options, "Set keys", down to "Fire", Enter, C.
     xdotool windowfocus --sync "$window" key --delay 60 Down Down Return Up Up Return \
         Down Down Down Down Down Return c
@@ -60,7 +47,7 @@ timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
 
     "$TW_GAME" --windowed >>"$TW_SCRATCH/game.log" 2>&1 &
     game=$!
-    window=$(window_of "$game") || exit 1
+    window=$(game_window "$game") || exit 1
     size=$(xdotool getwindowgeometry "$window" | sed -n "s/.*Geometry: //p")
     echo "the next start opens at $size"
     kill -TERM "$game"

@@ -10,27 +10,23 @@
 #   window-replay.sh <game> <scratch folder>
 # Ends with 77 (skipped) when xvfb-run or xdotool is not installed.
 set -euo pipefail
+source "$(dirname "$0")/window-test.sh"
 game=$(readlink -f "$1")
 scratch=$2
 
-for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
-done
-
-rm -rf "$scratch"
-mkdir -p "$scratch/home"
-export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_STATE_HOME="$scratch/home/state"
+need_tools xvfb-run xdotool
+fresh_home "$scratch"
 export ALSOFT_DRIVERS=null TW_GAME="$game" TW_SCRATCH="$scratch"
 settings="$XDG_CONFIG_HOME/tarnwing/settings.ini"
 mkdir -p "$(dirname "$settings")"
 printf "[volume]\nmusic = 60\n[keyboard]\njump = A\n" >"$settings"
 
 timeout 150 xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
+    source "$TW_WINDOW_TEST"
     "$TW_GAME" --windowed --record "$TW_SCRATCH/run.replay" --dump-every 25 \
         >"$TW_SCRATCH/window.lines" 2>"$TW_SCRATCH/window.log" &
     game=$!
-    window=$(timeout 60 xdotool search --sync --name "^Tarnwing\$" | head -1) || true
-    [ -n "$window" ] || { echo "no window"; kill "$game"; exit 1; }
+    window=$(game_window "$game") || { kill "$game" 2>/dev/null; exit 1; }
     keys() { xdotool windowfocus --sync "$window" key --delay 120 "$@"; }
     # Waits until the newest state line says whether a game runs (false) or the menu (true).
     until_in_menu() {
@@ -84,7 +80,7 @@ grep -q '"jump":"A","fire":"C"' window.lines || { echo "the window's lines never
 cmp window.lines replay.lines || { echo "the replay's state lines differ from the window's"; diff window.lines replay.lines | head -5; exit 1; }
 echo "the headless replay printed the same $frames state lines"
 
-kept=(home/state/tarnwing/replays/*.replay)
+kept=(home/.local/state/tarnwing/replays/*.replay)
 [ -f "${kept[0]}" ] && [ "${#kept[@]}" = 1 ] || { echo "the window did not keep the game: ${kept[*]}"; exit 1; }
 "$game" --headless --replay "${kept[0]}" --dump-every 25 >kept.lines 2>kept.log || {
     echo "the kept game's replay ended with code $?:"; cat kept.log; exit 1; }
@@ -96,10 +92,10 @@ echo "the kept game replays the window's first $(wc -l <kept.lines) state lines"
 printf "loud = yes\n" >>"$settings"
 cp "$settings" settings.before
 timeout 60 xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
+    source "$TW_WINDOW_TEST"
     "$TW_GAME" --windowed --replay "$0" --dump-every 25 >"$TW_SCRATCH/playback.lines" 2>"$TW_SCRATCH/playback.log" &
     game=$!
-    window=$(timeout 30 xdotool search --sync --name "^Tarnwing\$" | head -1) || true
-    [ -n "$window" ] || { echo "no window"; kill "$game"; exit 1; }
+    window=$(game_window "$game") || { kill "$game" 2>/dev/null; exit 1; }
     sleep 4
     xdotool windowfocus --sync "$window" key Escape
     wait "$game"
@@ -107,6 +103,6 @@ timeout 60 xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
 [ -s playback.lines ] && cmp playback.lines <(head -n "$(wc -l <playback.lines)" kept.lines) || {
     echo "the playback in a window does not show the kept game's lines"; exit 1; }
 cmp "$settings" settings.before && [ ! -e "$settings.bad" ] || { echo "the playback touched the settings"; exit 1; }
-kept=(home/state/tarnwing/replays/*.replay)
+kept=(home/.local/state/tarnwing/replays/*.replay)
 [ "${#kept[@]}" = 1 ] || { echo "the playback kept a replay: ${kept[*]}"; exit 1; }
 echo "the playback in a window showed the kept game's first $(wc -l <playback.lines) state lines and left the settings and replays alone"

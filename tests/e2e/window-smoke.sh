@@ -5,30 +5,21 @@
 #   window-smoke.sh <game> <window picture reader> <scratch folder>
 # Ends with 77 (skipped) when xvfb-run, xdotool or xwd is not installed.
 set -euo pipefail
+source "$(dirname "$0")/window-test.sh"
 game=$1
 reader=$2
 scratch=$3
 
-for tool in xvfb-run xdotool xwd; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
-done
-
-rm -rf "$scratch"
-mkdir -p "$scratch/home"
-export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" ALSOFT_DRIVERS=null
+need_tools xvfb-run xdotool xwd
+fresh_home "$scratch"
+export ALSOFT_DRIVERS=null
 export TW_GAME="$game" TW_READER="$reader" TW_SCRATCH="$scratch"
 
 timeout 120 xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
+    source "$TW_WINDOW_TEST"
     "$TW_GAME" --windowed >"$TW_SCRATCH/game.log" 2>&1 &
     game=$!
-    window=""
-    for attempt in $(seq 1 40); do
-        window=$(timeout 5 xdotool search --name "^Tarnwing\$" 2>/dev/null | head -1) || true
-        [ -n "$window" ] && break
-        kill -0 "$game" 2>/dev/null || { echo "the game ended before it showed a window"; exit 1; }
-        sleep 0.5
-    done
-    [ -n "$window" ] || { echo "no window"; kill "$game"; exit 1; }
+    window=$(game_window "$game") || { kill "$game" 2>/dev/null; exit 1; }
 
     # The lit line of the menu once the picture shows it; the intro takes 17 seconds.
     lit_line() {

@@ -1,0 +1,37 @@
+# What the tests of the game in a window on a virtual X display share; sourced by them.
+#   need_tools TOOL...      ends the test with 77 (skipped) when a tool is not installed
+#   fresh_home SCRATCH      an empty scratch folder whose home/ is the game's home, with its
+#                           config and state folders inside, so that nothing of the person
+#                           running the tests is read or written
+#   game_window PID         prints the id of the game's window once it shows (waits up to a minute);
+#                           fails, saying why, when the game ends first or shows none
+# The script a test runs under xvfb-run sources this file again through TW_WINDOW_TEST
+# (xvfb-run's shell passes no exported functions on).
+
+TW_WINDOW_TEST=$(realpath "${BASH_SOURCE[0]}")
+export TW_WINDOW_TEST
+
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
+    done
+}
+
+fresh_home() {
+    rm -rf "$1"
+    mkdir -p "$1/home"
+    export HOME="$1/home" XDG_CONFIG_HOME="$1/home/.config" XDG_STATE_HOME="$1/home/.local/state"
+}
+
+game_window() {
+    local found="" attempt
+    for attempt in $(seq 1 120); do
+        found=$(timeout 5 xdotool search --name "^Tarnwing\$" 2>/dev/null | head -1) || true
+        [ -n "$found" ] && break
+        kill -0 "$1" 2>/dev/null || { echo "the game ended before it showed a window" >&2; return 1; }
+        sleep 0.5
+    done
+    [ -n "$found" ] || { echo "no window" >&2; return 1; }
+    echo "$found"
+}
