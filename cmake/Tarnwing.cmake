@@ -12,9 +12,14 @@ function(tw_warnings target)
     endif()
 endfunction()
 
-# tw_add_folders(dir...): add_subdirectory for each folder that has a CMakeLists.txt.
+# tw_add_folders(dir...): add_subdirectory for each folder that has a CMakeLists.txt, but for
+# those a build leaves out (TW_LEFT_OUT_FOLDERS: paths from the project's root).
 macro(tw_add_folders)
     foreach(_tw_dir ${ARGN})
+        file(RELATIVE_PATH _tw_from_root ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${_tw_dir})
+        if(_tw_from_root IN_LIST TW_LEFT_OUT_FOLDERS)
+            continue()
+        endif()
         if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_tw_dir}/CMakeLists.txt)
             add_subdirectory(${_tw_dir})
         endif()

@@ -5,7 +5,8 @@ cd "$(dirname "$0")/.."
 source scripts/steps.sh
 step "release build" bash scripts/build.sh
 step "tests" ctest --test-dir build --output-on-failure -j"$(nproc)"
-# The rasterizer's tests again as WebAssembly under node (SIMD kernels, recorded frames).
-step "wasm raster tests" bash scripts/wasm-raster.sh test
+# The whole game for a browser and its tests, the rasterizer's WebAssembly tests among them
+# (under node); it takes the game's data and the native game from build/.
+step "web build and tests" bash scripts/web.sh test
 # The .deb and the portable archive, packed from this build and checked.
 step "packages" bash scripts/check-packages.sh

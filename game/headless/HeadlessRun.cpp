@@ -37,17 +37,20 @@ bool WriteShot(const TfrmInterface& form, const std::string& file, std::string& 
     return false;
 }
 
-class THeadlessRun {
+} // namespace
+
+class THeadlessRun::TFrames {
 public:
-    THeadlessRun(TfrmInterface& form, THeadlessMachine& machine, const THeadlessOptions& options,
-                 std::FILE* out)
+    TFrames(TfrmInterface& form, THeadlessMachine& machine, const THeadlessOptions& options, std::FILE* out)
         : form_(form), machine_(machine), options_(options), out_(out), keys_(form, machine.Keys),
           lag_(options.Lag), jitter_(options.Seed ^ JitterSeedMix) {
         if (options.Autoplay) player_.emplace(options.Difficulty, options.Games, options.Mortal);
         keys_.Events().SetRecorder(machine.Recorder);
     }
 
-    int Run() {
+    // Loads the script and shows the form; the exit code when the run ends before its first
+    // frame.
+    std::optional<int> Start() {
         if (!options_.Script.empty()) {
             std::string error;
             std::optional<std::vector<TScriptEvent>> events = LoadInputScript(options_.Script, error);
@@ -63,7 +66,7 @@ public:
                         ": a replay gives the keys and lags; its script may only shot, dump and quit");
         }
         // Every message the game has for a person goes to standard error and is counted.
-        ScopedMessageBoxHandler messages([this](const MessageBoxRequest& request) {
+        messageHandler_.emplace([this](const MessageBoxRequest& request) {
             ++messages_;
             return MessageToStandardError(request);
         });
@@ -71,37 +74,44 @@ public:
             machine_.Player->Show(keys_.Events());
         else
             keys_.Events().Show();
-        const int code = Frames();
-        form_.SaveSettings(); // what changed, as a window saves it when it closes
-        std::fflush(out_);
-        return code;
+        if (form_.Closed()) return Finish(Ended());
+        return std::nullopt;
+    }
+
+    // Runs the next frame; the exit code once the run has ended.
+    std::optional<int> Step() {
+        const int64_t frame = ++frame_;
+        if (machine_.Player) {
+            const TReplayStep step =
+                machine_.Player->PlayFrame(keys_.Events(), [this](uint64_t ticks) { Advance(ticks); });
+            if (step == TReplayStep::Diverged) {
+                std::fprintf(stderr, "tarnwing: %s\n", machine_.Player->Divergence().c_str());
+                return Finish(HeadlessRunReportedErrors);
+            }
+            if (step == TReplayStep::Ended) return Finish(Ended());
+        } else {
+            ActBeforeTurn(frame);
+            Turn();
+        }
+        if (machine_.Recorder) machine_.Recorder->EndFrame(form_);
+        if (!ActAfterTurn(frame)) return Finish(HeadlessRunMistake);
+        if (player_ && player_->Stuck()) {
+            std::fprintf(stderr, "tarnwing: the built-in player could not finish game %d (frame %lld)\n",
+                         player_->GamesFinished() + 1, static_cast<long long>(frame));
+            return Finish(HeadlessRunReportedErrors);
+        }
+        if (Over(frame) || form_.Closed()) return Finish(Ended());
+        return std::nullopt;
     }
 
 private:
-    int Frames() {
-        for (int64_t frame = 1; !form_.Closed(); ++frame) {
-            if (machine_.Player) {
-                const TReplayStep step =
-                    machine_.Player->PlayFrame(keys_.Events(), [this](uint64_t ticks) { Advance(ticks); });
-                if (step == TReplayStep::Diverged) {
-                    std::fprintf(stderr, "tarnwing: %s\n", machine_.Player->Divergence().c_str());
-                    return HeadlessRunReportedErrors;
-                }
-                if (step == TReplayStep::Ended) break;
-            } else {
-                ActBeforeTurn(frame);
-                Turn();
-            }
-            if (machine_.Recorder) machine_.Recorder->EndFrame(form_);
-            if (!ActAfterTurn(frame)) return HeadlessRunMistake;
-            if (player_ && player_->Stuck()) {
-                std::fprintf(stderr, "tarnwing: the built-in player could not finish game %d (frame %lld)\n",
-                             player_->GamesFinished() + 1, static_cast<long long>(frame));
-                return HeadlessRunReportedErrors;
-            }
-            if (Over(frame)) break;
-        }
-        return messages_ > 0 ? HeadlessRunReportedErrors : HeadlessRunEnded;
+    int Ended() const { return messages_ > 0 ? HeadlessRunReportedErrors : HeadlessRunEnded; }
+
+    int Finish(int code) {
+        form_.SaveSettings(); // what changed, as a window saves it when it closes
+        std::fflush(out_);
+        messageHandler_.reset();
+        return code;
     }
 
     int Mistake(const std::string& message) {
@@ -187,10 +197,12 @@ private:
     const THeadlessOptions& options_;
     std::FILE* out_;
     THeadlessKeys keys_;
+    std::optional<ScopedMessageBoxHandler> messageHandler_;
     std::optional<TAutoPlayer> player_;
     std::vector<TScriptEvent> script_;
     size_t next_ = 0; // the first script event not yet done
     bool quit_ = false;
+    int64_t frame_ = 0;
     int messages_ = 0;
     double lag_;
     TRandom jitter_; // the lags' spread: a generator of the run's own, never the game's
@@ -198,11 +210,27 @@ private:
     uint64_t audioMilliseconds_ = 0;
 };
 
-} // namespace
+THeadlessRun::THeadlessRun(TfrmInterface& form, THeadlessMachine& machine, const THeadlessOptions& options,
+                           std::FILE* out)
+    : frames_(std::make_unique<TFrames>(form, machine, options, out)) {}
+
+THeadlessRun::~THeadlessRun() = default;
+
+std::optional<int> THeadlessRun::Start() {
+    return frames_->Start();
+}
+
+std::optional<int> THeadlessRun::Step() {
+    return frames_->Step();
+}
 
 int RunHeadless(TfrmInterface& form, THeadlessMachine& machine, const THeadlessOptions& options,
                 std::FILE* out) {
-    return THeadlessRun(form, machine, options, out).Run();
+    THeadlessRun run(form, machine, options, out);
+    std::optional<int> code = run.Start();
+    while (!code)
+        code = run.Step();
+    return *code;
 }
 
 } // namespace tw

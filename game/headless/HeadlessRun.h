@@ -26,6 +26,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace tw {
 
@@ -47,6 +49,28 @@ struct THeadlessMachine {
 inline constexpr int HeadlessRunEnded = 0;
 inline constexpr int HeadlessRunReportedErrors = 1; // the game showed an error message, or a replay diverged
 inline constexpr int HeadlessRunMistake = 2;        // the script could not be read or carried out
+
+// The run, a frame at a time: RunHeadless steps it to the end, and a loop that must hand
+// control back between frames (the browser's) steps it from its own turns. The form, machine,
+// options and `out` must outlive it.
+class THeadlessRun {
+public:
+    THeadlessRun(TfrmInterface& form, THeadlessMachine& machine, const THeadlessOptions& options,
+                 std::FILE* out = stdout);
+    ~THeadlessRun();
+    THeadlessRun(const THeadlessRun&) = delete;
+    THeadlessRun& operator=(const THeadlessRun&) = delete;
+
+    // Loads the script and shows the form (or the replay's first frame); the exit code when
+    // the run ends before its first frame (a script that cannot be read, a form closed at once).
+    std::optional<int> Start();
+    // Runs the next frame; the exit code once the run has ended. Call only until it gives one.
+    std::optional<int> Step();
+
+private:
+    class TFrames;
+    std::unique_ptr<TFrames> frames_;
+};
 
 // Shows the form and runs it to the end of the run; returns the exit code. State lines go to
 // `out`, the game's messages and the run's own to standard error. The machine's clock must

@@ -5,10 +5,12 @@
 #include "platform/openal/OpenALSong.h"
 #include "platform/openal/OpenALSound.h"
 
+#include <cstdio>
+#ifndef __EMSCRIPTEN__
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <thread>
+#endif
 
 namespace tw {
 
@@ -35,6 +37,7 @@ AudioOpened<AudioSong> OpenALAudio::OpenSong(const std::string& path) {
     return OpenALSong::Open(context_, path);
 }
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 // A real sound card, with the thread that keeps songs and repeating sounds fed.
@@ -83,6 +86,26 @@ std::unique_ptr<AudioDevice> OpenSystemAudio(const char* deviceName) {
     std::fprintf(stderr, "Tarnwing: %s; the game runs without sound.\n", whyNot.c_str());
     std::fflush(stderr);
     return CreateSilentAudioDevice();
+}
+#endif
+
+std::unique_ptr<OpenALFedAudio> OpenALFedAudio::Open(const char* deviceName, std::string& whyNot) {
+    auto context = OpenALContext::OpenPlayback(deviceName, whyNot);
+    if (!context) return nullptr;
+    return std::unique_ptr<OpenALFedAudio>(new OpenALFedAudio(std::move(context)));
+}
+
+void OpenALFedAudio::Feed() {
+    auto lock = context_->Lock();
+    context_->Service();
+}
+
+bool OpenALFedAudio::Pause(bool paused) {
+    return context_->PauseDevice(paused);
+}
+
+uint32_t OpenALFedAudio::Milliseconds() {
+    return SteadyMilliseconds();
 }
 
 std::unique_ptr<OpenALLoopbackAudio> OpenALLoopbackAudio::Open(int sampleRate) {

@@ -131,6 +131,17 @@ std::unique_lock<std::recursive_mutex> OpenALContext::Lock() {
     return lock;
 }
 
+bool OpenALContext::PauseDevice(bool paused) {
+    using TPauseDevice = void (*)(ALCdevice*);
+    std::lock_guard guard(ProcessLock());
+    if (!alcIsExtensionPresent(device_, "ALC_SOFT_pause_device")) return false;
+    auto change = reinterpret_cast<TPauseDevice>(
+        alcGetProcAddress(device_, paused ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT"));
+    if (!change) return false;
+    change(device_);
+    return alcGetError(device_) == ALC_NO_ERROR;
+}
+
 void OpenALContext::Add(OpenALPath* path) {
     paths_.push_back(path);
 }

@@ -4,9 +4,8 @@
 // right context made current: the feeder thread and the game thread both call OpenAL, and
 // OpenAL's current context is one for the whole process.
 
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
+#include "platform/openal/OpenALExtensions.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -33,6 +32,9 @@ public:
     [[nodiscard]] std::unique_lock<std::recursive_mutex> Lock();
 
     bool HasDirectChannels() const { return directChannels_; }
+    // Stops or restarts the whole output (ALC_SOFT_pause_device); false when the device
+    // cannot be paused.
+    bool PauseDevice(bool paused);
 
     // Paths and songs register themselves: sounds look for their plays on every path, and
     // the service keeps repeating plays and songs fed. Call under the lock.

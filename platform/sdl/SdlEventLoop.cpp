@@ -50,12 +50,16 @@ void TSdlEventLoop::Wait(double seconds) {
     if (got) Dispatch(event);
 }
 
-double TSdlEventLoop::Turn() {
+double TSdlEventLoop::Pump() {
     SDL_Event event;
     while (!quitRequested_ && SDL_PollEvent(&event))
         Dispatch(event);
     if (quitRequested_) return 0;
-    const double wait = idle_ ? idle_() : INFINITY;
+    return idle_ ? idle_() : INFINITY;
+}
+
+double TSdlEventLoop::Turn() {
+    const double wait = Pump();
     if (!quitRequested_) Wait(wait);
     return wait;
 }

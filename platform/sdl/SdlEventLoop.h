@@ -37,6 +37,9 @@ public:
     // One turn of the loop: every pending event, then the idle handler, then the wait it asks
     // for (an event ends the wait early). Returns the seconds the idle handler asked for.
     double Turn();
+    // The same turn without the wait, for a loop that the caller schedules itself (the
+    // browser's, which must never block). Returns the seconds the idle handler asked for.
+    double Pump();
 
 private:
     void Dispatch(const SDL_Event& event);

@@ -8,18 +8,22 @@
 #include "datastore/StrataformWriter.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace tw::test {
 
 class TScratchFolder {
 public:
+    // A folder of its own even where every process has the same id (WebAssembly under node,
+    // whose test processes run side by side).
     TScratchFolder() {
-        path_ = Base() / ("tw-datastore-" + std::to_string(getpid()) + "-" + std::to_string(counter_++));
-        std::filesystem::create_directories(path_);
+        std::string pattern = (Base() / "tw-datastore-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder in " + Base().string());
+        path_ = pattern;
     }
     ~TScratchFolder() { std::filesystem::remove_all(path_); }
     std::string File(const std::string& name) const { return (path_ / name).string(); }
@@ -30,7 +34,6 @@ private:
         return std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
                                                          : std::filesystem::temp_directory_path();
     }
-    static inline int counter_ = 0;
     std::filesystem::path path_;
 };
 
