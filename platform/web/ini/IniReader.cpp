@@ -26,7 +26,7 @@ std::string_view WithoutComment(std::string_view line) {
 
 } // namespace
 
-extern "C" int ini_parse_stream(ini_reader reader, void* stream, ini_handler handler, void* user) {
+extern "C" int tw_ini_parse_stream(ini_reader reader, void* stream, ini_handler handler, void* user) {
     char buffer[MaxLine];
     std::string section;
     std::string previousName; // the entry a continued line adds to

@@ -16,7 +16,9 @@ extern "C" {
 typedef int (*ini_handler)(void* user, const char* section, const char* name, const char* value);
 typedef char* (*ini_reader)(char* str, int num, void* stream);
 
-int ini_parse_stream(ini_reader reader, void* stream, ini_handler handler, void* user);
+// Named apart from libinih's own, so that a test can hold the two side by side.
+int tw_ini_parse_stream(ini_reader reader, void* stream, ini_handler handler, void* user);
+#define ini_parse_stream tw_ini_parse_stream
 
 #ifdef __cplusplus
 }
