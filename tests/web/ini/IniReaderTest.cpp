@@ -1,0 +1,102 @@
+// The browser build's INI reader gives what libinih gives: the same entries in the same order
+// and the same first bad line, for the settings files of the fuzz corpus and for each rule of
+// the format.
+
+#include <ini.h> // libinih
+
+#include "platform/web/ini/ini.h"
+#undef ini_parse_stream
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TRead {
+    int Result = 0;
+    std::vector<std::string> Entries; // "section|name|value"
+    bool operator==(const TRead&) const = default;
+};
+
+struct TSource {
+    std::string Text;
+    size_t At = 0;
+};
+
+// fgets over the text.
+char* ReadLine(char* buffer, int size, void* stream) {
+    auto& source = *static_cast<TSource*>(stream);
+    if (source.At >= source.Text.size() || size < 2) return nullptr;
+    size_t length = 0;
+    while (source.At < source.Text.size() && length < static_cast<size_t>(size) - 1) {
+        const char c = source.Text[source.At++];
+        buffer[length++] = c;
+        if (c == '\n') break;
+    }
+    buffer[length] = '\0';
+    return buffer;
+}
+
+TRead Read(const std::string& text, int (*parse)(ini_reader, void*, ini_handler, void*), bool refuseB = false) {
+    TRead read;
+    TSource source{text};
+    struct TUser {
+        TRead* Read;
+        bool RefuseB;
+    } user{&read, refuseB};
+    read.Result = parse(&ReadLine, &source, [](void* self, const char* section, const char* name, const char* value) {
+        auto& user = *static_cast<TUser*>(self);
+        user.Read->Entries.push_back(std::string(section) + "|" + name + "|" + value);
+        return user.RefuseB && std::strcmp(name, "b") == 0 ? 0 : 1;
+    }, &user);
+    return read;
+}
+
+void ExpectSame(const std::string& text, bool refuseB = false) {
+    EXPECT_EQ(Read(text, &tw_ini_parse_stream, refuseB), Read(text, &ini_parse_stream, refuseB)) << text;
+}
+
+TEST(WebIniReader, ReadsEachRuleAsLibinihDoes) {
+    const char* cases[] = {
+        "",
+        "a=1\n",                                     // an entry before any section
+        "[volume]\nsound = 80\nmusic=70\n",          // sections and blanks around the '='
+        "[window]\nwidth : 800\n",                   // name: value
+        "; comment\n# comment\n\n[a]\nb=c\n",        // comments and empty lines
+        "[a]\nb = c ; note\nd = e;f\n",              // a ';' after a blank ends the value
+        "\xEF\xBB\xBF[a]\nb=c\n",                    // a byte order mark
+        "[a]\r\nb = c\r\n",                          // Windows line ends
+        "[a\nb=c\n",                                 // a section without its ']'
+        "[a] after\nb=c\n",                          // text after the ']'
+        "[a]\nno value here\nb=c\nalso wrong\n",     // lines neither, first one counted
+        "[a]\n=empty name\nb=\n",                    // empty names and values
+        "[a]\nb=first\n  more\n\tand more\n",        // a value going on below
+        "  b = indented\n[x]\n",                     // an indented first line
+        "[a]\nb=x=y:z\n",                            // the first '=' or ':' splits
+        "[A B]\nName With Blanks = Value With Blanks\n",
+    };
+    for (const char* text : cases)
+        ExpectSame(text);
+    ExpectSame(std::string("[a]\nb=") + std::string(400, 'v') + "\nc=d\n"); // a line past the buffer
+    ExpectSame("[a]\na=1\nb=2\nc=3\nb=4\n", true);                         // entries the handler refuses
+}
+
+TEST(WebIniReader, ReadsTheSettingsCorpusAsLibinihDoes) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(TW_SETTINGS_CORPUS)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        ExpectSame(text.str());
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+}
+
+} // namespace
