@@ -17,7 +17,7 @@ EM_JS(void, SyncBrowserStorage, (), {
     Module['twSyncing'] = true;
     FS.syncfs(false, function(error) {
         Module['twSyncing'] = false;
-        if (error) err('tarnwing: the settings could not be kept in the browser\'s storage: ' + error);
+        if (error) err("tarnwing: the settings could not be kept in the browser's storage: " + error);
         if (Module['twSyncAgain']) {
             Module['twSyncAgain'] = false;
             _tw_sync_browser_storage();
