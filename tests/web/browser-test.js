@@ -3,7 +3,9 @@
 //   node tests/web/browser-test.js CASE SITE_FOLDER [NATIVE_GAME]
 // Cases:
 //   intro      the page loads without errors and its canvas shows the intro's picture
-//   keys       Enter and the arrow keys reach a game, and the arrows move the player
+//   keys       Enter and the arrow keys reach a game, and the arrows move the player; the
+//              page's F11 and F12; the pause when the page loses the focus
+//   settings   a setting changed in the menu is there again when the page is opened again
 //   autoplay   the headless page with the built-in player finishes a game, and its state
 //              lines are the native game's (NATIVE_GAME run with the same options)
 //   measure    prints the start time, the frames per second and screenshots; checks nothing
@@ -173,6 +175,27 @@ const cases = {
       // Leaving the page pauses the game.
       await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
       await until('the pause', async () => (await state(page)).paused, 10);
+      assert.deepStrictEqual(messages.errors, []);
+    });
+  },
+
+  async settings() {
+    await withPage(async (page, url, messages) => {
+      await page.goto(url);
+      await until('the game to run', () => state(page), 60);
+      await new Promise((resolve) => setTimeout(resolve, 16000)); // the intro hands over to the menu
+      await page.focus('#canvas');
+      // Options, the sound volume two steps down, and back to the main menu, which saves.
+      for (const key of ['ArrowDown', 'ArrowDown', 'Enter', 'ArrowUp', 'ArrowLeft', 'ArrowLeft', 'Escape'])
+        await press(page, key);
+      assert.strictEqual((await state(page)).music.soundVolume, 80);
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+      await page.reload();
+      const volume = await until('the game to run again', async () => {
+        const s = await state(page);
+        return s && s.music.soundVolume;
+      }, 60);
+      assert.strictEqual(volume, 80, 'the browser kept the settings');
       assert.deepStrictEqual(messages.errors, []);
     });
   },
