@@ -26,10 +26,6 @@ public:
     std::unique_ptr<IRenderDevice> CreateDevice(const TDisplayMode& mode, std::string& whyNot) override;
     void ShowCursor(bool show) override;
 
-    // Does nothing: the page switches full screen in its own handler of the same keys (F11,
-    // Alt+Enter) and of its button, and keeps those keys from the game.
-    void ToggleFullScreen() {}
-
 private:
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
