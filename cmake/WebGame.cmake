@@ -1,8 +1,8 @@
 # The whole game for a browser, configured with emcmake into build-web/ (scripts/web.sh): the
-# same project, without what a browser cannot have (system fonts, the desktop's run, the asset
-# tools, the desktop files, the tests of the native backends and of the game, which run
-# natively), the libraries of scripts/web-deps.sh, and the program linked as a page with the
-# native build's data.
+# same project, without what a browser cannot have (system fonts, the desktop's window and its
+# run, the asset tools, the desktop files, the tests of the native backends and of the game,
+# which run natively), the libraries of scripts/web-deps.sh, and the program linked as a page
+# with the native build's data.
 
 # The prefix where scripts/web-deps.sh installed SDL2, libpng, zlib, libsndfile, libvorbis and
 # libogg built for WebAssembly.
@@ -32,7 +32,7 @@ foreach(tw_gtest_target gtest gtest_main gmock gmock_main)
 endforeach()
 
 set(TW_LEFT_OUT_FOLDERS
-    platform/fonts program/desktop
+    platform/fonts platform/sdl/window program/desktop
     tools/assetgen tools/qdbtool tools/coredemo
     desktop
     tests/engine tests/tools tests/desktop tests/e2e

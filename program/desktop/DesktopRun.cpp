@@ -13,7 +13,7 @@
 #include "platform/openal/OpenALAudio.h"
 #include "platform/sdl/SdlDesktopKeys.h"
 #include "platform/sdl/SdlEventLoop.h"
-#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/window/SdlWindow.h"
 #include "program/Machine.h"
 #include "program/SdlFormEvents.h"
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlVideoDriver.h"
+#include "platform/sdl/window/SdlVideoDriver.h"
 
 #include <gtest/gtest.h>
 

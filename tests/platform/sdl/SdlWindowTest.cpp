@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/window/SdlWindow.h"
 
 #include "platform/sdl/SdlPresenter.h"
 

@@ -1,10 +1,10 @@
-#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/window/SdlWindow.h"
 
 #include "platform/raster/RasterDevice.h"
 #include "platform/sdl/SdlMessageBox.h"
-#include "platform/sdl/SdlNativeWindow.h"
+#include "platform/sdl/window/SdlNativeWindow.h"
 #include "platform/sdl/SdlPresenter.h"
-#include "platform/sdl/SdlVideoDriver.h"
+#include "platform/sdl/window/SdlVideoDriver.h"
 
 #include <SDL.h>
 #include <algorithm>

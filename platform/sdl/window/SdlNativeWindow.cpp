@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlNativeWindow.h"
+#include "platform/sdl/window/SdlNativeWindow.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
