@@ -3,7 +3,8 @@
    compile for WebAssembly. The one call the game makes, with libinih's meaning: [section]
    lines, name = value and name: value entries with the blanks around both taken off, ';' and
    '#' comments at the start of a line and ';' comments after a blank, a UTF-8 byte order mark
-   at the start, and an entry's value going on in the lines below it that start with a blank.
+   at the start, and an entry's value going on in the lines below it that start with a blank
+   (any of C's isspace; such a line has no comment).
    The handler returns nonzero when it took the entry. Returns 0, or the number of the first
    line that is neither a section nor an entry or whose entry the handler refused. */
 #ifndef TW_WEB_INI_H

@@ -80,10 +80,16 @@ TEST(WebIniReader, ReadsEachRuleAsLibinihDoes) {
         "  b = indented\n[x]\n",                     // an indented first line
         "[a]\nb=x=y:z\n",                            // the first '=' or ':' splits
         "[A B]\nName With Blanks = Value With Blanks\n",
+        "[a]\nb=c\n\r more\n\fand more\n",           // any blank starts a line going on
+        "[a]\nb=c\n  more ; no comment\n",           // a line going on keeps its ';'
+        "[a]\nb=c\n[broken\n  more\n",              // a bad section line ends no entry
+        "[a ;b]\nc=d\n",                           // a ']' in a comment
+        "[a]\nb\f= c\f; note\n",                    // a comment after a form feed
     };
     for (const char* text : cases)
         ExpectSame(text);
     ExpectSame(std::string("[a]\nb=") + std::string(400, 'v') + "\nc=d\n"); // a line past the buffer
+    ExpectSame("[" + std::string(60, 's') + "]\n" + std::string(60, 'n') + "=v\n  more\n"); // long names
     ExpectSame("[a]\na=1\nb=2\nc=3\nb=4\n", true);                         // entries the handler refuses
 }
 
