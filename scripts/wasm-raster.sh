@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The rasterizer's tests in WebAssembly, under node: the raster unit tests and the recorded-frames
 # test (every drawing path bit-identical, with the WebAssembly SIMD blend kernels), built with
-# Debian's emscripten into build-wasm-raster/. zlib and libpng are compiled for WebAssembly from
-# Debian's source packages into build-wasm-deps/. The game data comes from the native
-# build (build/GameData.qdb), so run scripts/build.sh first.
+# Debian's emscripten into build-wasm-raster/. zlib and libpng are the browser build's
+# (scripts/web-deps.sh into build-web/deps/, shared with scripts/web.sh: built once for both).
+# The game data comes from the native build (build/GameData.qdb), so run scripts/build.sh first.
+# The browser build's tests (scripts/web.sh test) run these tests too; this build is for the
+# frame timing (bench/README.md) and for a look at the rasterizer alone.
 #
 #   bash scripts/wasm-raster.sh [test|build] [--no-simd]
 #     test (default)  build, then run the tests through CTest
@@ -32,39 +34,9 @@ if [ ! -f "$game_data" ]; then
   exit 1
 fi
 
-deps=$root/build-wasm-deps
-prefix=$deps/prefix
+prefix=$root/build-web/deps/prefix
 jobs=-j2
-
-# The newest version of a Debian source package that can be fetched, unpacked into $deps/src/NAME.
-fetch_source() {
-  local name=$1
-  [ -d "$deps/src/$name" ] && return 0
-  mkdir -p "$deps/download" "$deps/src"
-  local version
-  for version in $(apt-cache showsrc "$name" | sed -n 's/^Version: //p' | sort -Vru); do
-    rm -rf "$deps/download"/*
-    if (cd "$deps/download" && apt-get source -qq --download-only "$name=$version" >/dev/null 2>&1); then
-      (cd "$deps/download" && dpkg-source -x ./*.dsc "$deps/src/$name" >/dev/null 2>&1)
-      return 0
-    fi
-  done
-  echo "wasm-raster: no source of the Debian package $name could be fetched (deb-src entries?)" >&2
-  exit 1
-}
-
-if [ ! -f "$prefix/lib/libpng16.a" ]; then
-  echo "wasm-raster: compiling zlib and libpng for WebAssembly from Debian's sources"
-  fetch_source zlib
-  fetch_source libpng1.6
-  (cd "$deps/src/zlib" && CFLAGS=-O2 emconfigure ./configure --static --prefix="$prefix" >/dev/null &&
-    emmake make $jobs libz.a >/dev/null && emmake make install >/dev/null)
-  emcmake cmake -S "$deps/src/libpng1.6" -B "$deps/libpng-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF >/dev/null
-  cmake --build "$deps/libpng-build" $jobs >/dev/null
-  cmake --install "$deps/libpng-build" >/dev/null
-fi
+bash scripts/web-deps.sh "$root/build-web/deps" zlib libpng
 
 launchers=()
 if command -v ccache >/dev/null; then

@@ -4,14 +4,19 @@
 # zlib, libpng, libogg, libvorbis, libsndfile (WAV and Ogg Vorbis only) and SDL2 (video,
 # events and game pads only: the game draws its own frames and plays sound through
 # emscripten's OpenAL).
-#   scripts/web-deps.sh DEPS_FOLDER
+#   scripts/web-deps.sh DEPS_FOLDER [LIBRARY...]
+# With LIBRARY names (zlib libpng libogg libvorbis libsndfile sdl2) only those are built (the
+# rasterizer's tests need only zlib and libpng: scripts/wasm-raster.sh).
 # Sources go to DEPS_FOLDER/src, builds to DEPS_FOLDER/build, the installed headers and static
 # libraries to DEPS_FOLDER/prefix. A library already built (its stamp in the prefix) is skipped.
 # Prints how long each library took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-deps=$(realpath -m "${1:?usage: scripts/web-deps.sh DEPS_FOLDER}")
+deps=$(realpath -m "${1:?usage: scripts/web-deps.sh DEPS_FOLDER [LIBRARY...]}")
+shift
+all_libraries=(zlib libpng libogg libvorbis libsndfile sdl2)
+libraries=("${@:-${all_libraries[@]}}")
 src=$deps/src
 build=$deps/build
 prefix=$deps/prefix
@@ -145,11 +150,22 @@ build_sdl2() {
         -DSDL_DISKAUDIO=OFF -DSDL_OFFSCREEN=OFF -DSDL_CCACHE=OFF "${off[@]}"
 }
 
+# The source package each library is built from.
+source_package() {
+    case $1 in
+    libpng) echo libpng1.6 ;;
+    sdl2) echo libsdl2 ;;
+    zlib | libogg | libvorbis | libsndfile) echo "$1" ;;
+    *) echo "web-deps: no library $1 (the libraries: ${all_libraries[*]})" >&2; return 1 ;;
+    esac
+}
+
 echo "web-deps: Debian source packages"
-for package in zlib libpng1.6 libogg libvorbis libsndfile libsdl2; do
+for library in "${libraries[@]}"; do
+    package=$(source_package "$library")
     fetch_source "$package"
 done
 echo "web-deps: building for WebAssembly into $prefix"
-for library in zlib libpng libogg libvorbis libsndfile sdl2; do
+for library in "${libraries[@]}"; do
     build_library "$library"
 done
