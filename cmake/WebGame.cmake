@@ -37,7 +37,7 @@ set(TW_LEFT_OUT_FOLDERS
     desktop
     tests/engine tests/tools tests/desktop tests/e2e
     tests/game/support tests/game/shell tests/game/player tests/game/enemies tests/game/effects
-    tests/game/scenery tests/game/headless
+    tests/game/scenery tests/game/headless tests/game/replay
     tests/platform/sdl tests/platform/openal tests/platform/fonts tests/platform/null)
 
 # tw_web_page(target): links the game as a page's program and lays the page out beside it: the
