@@ -15,7 +15,7 @@ case "$what" in serve | build | test) ;; *)
     exit 2
     ;;
 esac
-native=${TW_NATIVE_BUILD:-build}
+native=$(realpath -m "${TW_NATIVE_BUILD:-build}") # TW_NATIVE_BUILD: another native build folder
 web=build-web
 jobs=${TW_WEB_JOBS:-2}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs} # emcc's tools need Debian's acorn
@@ -36,7 +36,7 @@ native_data() {
     [ "$what" = test ] && targets+=(tarnwing) # the browser's state lines are compared with its
     nice cmake --build "$native" -j"$jobs" --target "${targets[@]}" >/dev/null
 }
-timed "the game's data (natively, in $native/)" native_data
+timed "the game's data (natively, in $native)" native_data
 
 timed "the libraries for WebAssembly" nice bash scripts/web-deps.sh "$web/deps"
 
@@ -44,7 +44,7 @@ web_build() {
     if [ ! -f "$web/build.ninja" ]; then
         emcmake cmake -S . -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
             "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
-            -DTARNWING_WEB_DEPS="$PWD/$web/deps/prefix" -DTARNWING_GAME_DATA_FILE="$PWD/$native/GameData.qdb" \
+            -DTARNWING_WEB_DEPS="$PWD/$web/deps/prefix" -DTARNWING_GAME_DATA_FILE="$native/GameData.qdb" \
             -DTARNWING_BUILD_BENCH=OFF -DTARNWING_BUILD_TOOLS=OFF >"$web/configure.log" 2>&1 ||
             { cat "$web/configure.log"; return 1; }
     fi
