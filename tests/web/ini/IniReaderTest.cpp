@@ -6,6 +6,7 @@
 
 #include "platform/web/ini/ini.h"
 #undef ini_parse_stream
+#include "tests/web/ini/IniReads.h"
 
 #include <gtest/gtest.h>
 
@@ -14,52 +15,18 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
 
-struct TRead {
-    int Result = 0;
-    std::vector<std::string> Entries; // "section|name|value"
-    bool operator==(const TRead&) const = default;
-};
+using tw::ini_reads::Read;
 
-struct TSource {
-    std::string Text;
-    size_t At = 0;
-};
-
-// fgets over the text.
-char* ReadLine(char* buffer, int size, void* stream) {
-    auto& source = *static_cast<TSource*>(stream);
-    if (source.At >= source.Text.size() || size < 2) return nullptr;
-    size_t length = 0;
-    while (source.At < source.Text.size() && length < static_cast<size_t>(size) - 1) {
-        const char c = source.Text[source.At++];
-        buffer[length++] = c;
-        if (c == '\n') break;
-    }
-    buffer[length] = '\0';
-    return buffer;
-}
-
-TRead Read(const std::string& text, int (*parse)(ini_reader, void*, ini_handler, void*), bool refuseB = false) {
-    TRead read;
-    TSource source{text};
-    struct TUser {
-        TRead* Read;
-        bool RefuseB;
-    } user{&read, refuseB};
-    read.Result = parse(&ReadLine, &source, [](void* self, const char* section, const char* name, const char* value) {
-        auto& user = *static_cast<TUser*>(self);
-        user.Read->Entries.push_back(std::string(section) + "|" + name + "|" + value);
-        return user.RefuseB && std::strcmp(name, "b") == 0 ? 0 : 1;
-    }, &user);
-    return read;
+bool RefuseB(const char* name, const char*) {
+    return std::strcmp(name, "b") == 0;
 }
 
 void ExpectSame(const std::string& text, bool refuseB = false) {
-    EXPECT_EQ(Read(text, &tw_ini_parse_stream, refuseB), Read(text, &ini_parse_stream, refuseB)) << text;
+    const tw::ini_reads::TRefused refused = refuseB ? &RefuseB : nullptr;
+    EXPECT_EQ(Read(text, &tw_ini_parse_stream, refused), Read(text, &ini_parse_stream, refused)) << text;
 }
 
 TEST(WebIniReader, ReadsEachRuleAsLibinihDoes) {
