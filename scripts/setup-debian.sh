@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package that building, running and testing Tarnwing needs.
+# Installs every Debian 12 package that building, running and testing Tarnwing needs, and the
+# ones named on its command line.
 # Safe to run again: apt-get skips what is already there.
 set -euo pipefail
 
@@ -28,6 +29,8 @@ packages=(
   # desktops for the window's screenshots: a window manager, a Wayland compositor
   openbox weston
 )
+
+packages+=("$@") # what a caller needs besides (scripts/setup-web.sh)
 
 run_as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
