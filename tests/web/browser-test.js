@@ -120,7 +120,7 @@ const cases = {
       await new Promise((resolve) => setTimeout(resolve, 500));
       assert.ok(await page.evaluate(() => Module.framesShown) > framesBefore, 'the game runs on');
       if (!(await page.evaluate(() => window.tarnwing.soundAllowed))) {
-        assert.strictEqual(await notice(), 'Click or press a key for sound', messages.errors.join('\n'));
+        assert.strictEqual(await notice(), 'click or press a key for sound', messages.errors.join('\n'));
         await press(page, 'Shift');
         await until('the sound to be allowed', () => page.evaluate(() => window.tarnwing.soundAllowed), 10);
       }

@@ -149,7 +149,7 @@
       show('Running without a person: the state lines go to the console.');
       bar.parentElement.hidden = true;
     } else if (!page.soundAllowed) {
-      notice.textContent = 'Click or press a key for sound';
+      notice.textContent = 'click or press a key for sound';
       notice.hidden = false;
     }
     canvas.focus();
