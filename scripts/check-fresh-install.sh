@@ -83,7 +83,7 @@ sleep 3
 kill "\$pid"
 ls -l ~/Pictures
 EOF
-inside su - player -c 'xvfb-run -a -s "-screen 0 1024x768x24" bash ~/launch.sh' 2>&1 | grep -v '^ALSA lib'
+inside su - player -c 'xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash ~/launch.sh' 2>&1 | grep -v '^ALSA lib'
 shot=$(ls "$system"/home/player/Pictures/*.png 2>/dev/null | head -n 1)
 [ -n "$shot" ] || { echo "the game saved no screenshot"; exit 1; }
 cp "$shot" dist/fresh-install.png

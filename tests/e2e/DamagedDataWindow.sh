@@ -15,7 +15,7 @@ fresh_home "$scratch"
 export ALSOFT_DRIVERS=no-such-driver
 export TW_GAME="$game" TW_SCRATCH="$scratch"
 
-timeout 120 xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
+timeout 120 xvfb-run -a -s "$(virtual_screen 800x600)" bash -euo pipefail -c '
     source "$TW_WINDOW_TEST"
     "$TW_GAME" --windowed >"$TW_SCRATCH/game.log" 2>&1 &
     game=$!

@@ -17,6 +17,7 @@
 # The screenshots are kept in the scratch folder as PNG. Ends with 77 (skipped) when a tool the
 # desktop needs is not installed.
 set -euo pipefail
+source "$(dirname "$0")/window-test.sh"
 desktop=$1
 game=$(realpath "$2")
 fit=$(realpath "$3")
@@ -47,7 +48,7 @@ unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 run_on_desktop() {
     # A white desktop: a window on it never passes for a full screen with black bars.
     # shellcheck disable=SC2016 # the script below expands its own variables
-    timeout 240 xvfb-run -a -s "-screen 0 $1x24 -wr" bash -euo pipefail -c '
+    timeout 240 xvfb-run -a -s "$(virtual_screen "$1") -wr" bash -euo pipefail -c '
     cd "$TW_SCRATCH"
     # What this script starts ends with it: a compositor outlives its X server.
     started=()

@@ -15,7 +15,7 @@ fresh_home "$scratch"
 export ALSOFT_DRIVERS=null
 export TW_GAME="$game" TW_SCRATCH="$scratch" TW_SETTINGS="$scratch/home/.config/tarnwing/settings.ini"
 
-timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
+timeout 120 xvfb-run -a -s "$(virtual_screen 1024x768)" bash -euo pipefail -c '
     source "$TW_WINDOW_TEST"
     # Waits until the settings file holds the line.
     saved() {

@@ -21,7 +21,7 @@ settings="$XDG_CONFIG_HOME/tarnwing/settings.ini"
 mkdir -p "$(dirname "$settings")"
 printf "[volume]\nmusic = 60\n[keyboard]\njump = A\n" >"$settings"
 
-timeout 150 xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
+timeout 150 xvfb-run -a -s "$(virtual_screen 800x600)" bash -euo pipefail -c '
     source "$TW_WINDOW_TEST"
     "$TW_GAME" --windowed --record "$TW_SCRATCH/run.replay" --dump-every 25 \
         >"$TW_SCRATCH/window.lines" 2>"$TW_SCRATCH/window.log" &
@@ -91,7 +91,7 @@ echo "the kept game replays the window's first $(wc -l <kept.lines) state lines"
 # The kept game in a window: a few seconds of it, then Escape.
 printf "loud = yes\n" >>"$settings"
 cp "$settings" settings.before
-timeout 60 xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
+timeout 60 xvfb-run -a -s "$(virtual_screen 800x600)" bash -euo pipefail -c '
     source "$TW_WINDOW_TEST"
     "$TW_GAME" --windowed --replay "$0" --dump-every 25 >"$TW_SCRATCH/playback.lines" 2>"$TW_SCRATCH/playback.log" &
     game=$!

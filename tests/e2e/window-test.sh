@@ -3,6 +3,7 @@
 #   fresh_home SCRATCH      an empty scratch folder whose home/ is the game's home, with its
 #                           config and state folders inside, so that nothing of the person
 #                           running the tests is read or written
+#   virtual_screen SIZE     the server arguments of xvfb-run -s for a screen of SIZE (800x600)
 #   game_window PID         prints the id of the game's window once it shows (waits up to a minute);
 #                           fails, saying why, when the game ends first or shows none
 # The script a test runs under xvfb-run sources this file again through TW_WINDOW_TEST
@@ -22,6 +23,13 @@ fresh_home() {
     rm -rf "$1"
     mkdir -p "$1/home"
     export HOME="$1/home" XDG_CONFIG_HOME="$1/home/.config" XDG_STATE_HOME="$1/home/.local/state"
+}
+
+# -noreset: an X server resets when its last client leaves, and a game that connects in that
+# moment finds no display. SDL opens and closes the display once to see that it is there, so a
+# game that is the server's only client (started again after the last one ended) meets it.
+virtual_screen() {
+    echo "-screen 0 ${1}x24 -noreset"
 }
 
 game_window() {
